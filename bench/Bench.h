@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+/// Makes `glimmora-bench NAME` run a function. One stands at the end of each suite's file.
+struct Suite {
+    Suite(std::string name, std::function<void()> run);
+};
+
+/// Prints "suite.figure value".
+void report(std::string_view figure, double value);
+
+double seconds(const std::function<void()>& work);
+double median(std::vector<double> values);
+/// The median time of several runs, after one that warms the caches.
+double medianSeconds(int runs, const std::function<void()>& work);
+
+double residentMegabytes();
+double peakResidentMegabytes();
+
+}  // namespace bench
