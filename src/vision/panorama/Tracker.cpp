@@ -4,6 +4,7 @@
 #include <opencv2/video/tracking.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace panorama {
 namespace {
@@ -16,9 +17,28 @@ constexpr double kCornerDistance = 10;
 constexpr int kPyramidLevels = 3;
 /// New points should stay in view for this many measurements.
 constexpr int kLookAhead = 10;
+/// A point strays when its displacement differs from the others' by this many pixels plus this share of theirs.
+constexpr double kStrayDistance = 1;
+constexpr double kStrayShare = 0.05;
 
 const cv::Size kWindow(5, 5);
 const cv::TermCriteria kTermination(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 10, 0.1);
+
+struct Track {
+    cv::Point2f position;
+    cv::Point2f displacement;
+};
+
+/// Keeps the largest group of tracks that moved alike. The small window often reports a point as found that has stuck
+/// to the border or jumped to a look-alike, and one such point in the mean costs a strip of the panorama.
+void dropStrays(std::vector<Track>& tracks) {
+    const auto movesLike = [](cv::Point2f displacement) {
+        const double tolerance = kStrayDistance + kStrayShare * cv::norm(displacement);
+        return [=](const Track& track) { return cv::norm(track.displacement - displacement) <= tolerance; };
+    };
+    const auto support = [&](const Track& track) { return std::ranges::count_if(tracks, movesLike(track.displacement)); };
+    std::erase_if(tracks, std::not_fn(movesLike(std::ranges::max(tracks, {}, support).displacement)));
+}
 
 /// Along one axis, where to look for new points: on the side from which the scene comes.
 cv::Range searchRange(float displacementSum, int count, int length) {
@@ -46,33 +66,39 @@ std::optional<cv::Point2f> Tracker::rv3d_AMCM_GlobalMatching_Offsetx_Float(const
     cv::buildOpticalFlowPyramid(gray, currentPyramid_, kWindow, kPyramidLevels, true,
                                 cv::BORDER_REFLECT_101 | cv::BORDER_ISOLATED, cv::BORDER_CONSTANT, kShareInput);
 
-    const cv::Point2f sum = points_.size() >= kFewestReliablePoints ? CM_TrackingPoint() : cv::Point2f();
-    if (points_.size() < kFewestReliablePoints) {
+    const std::optional<cv::Point2f> sum = CM_TrackingPoint();
+    const auto count = static_cast<int>(points_.size());
+    if (sum && points_.size() < kTopUpBelow)
+        CM_AddPointsToTracker(gray, searchArea(*sum, count, gray.size()));
+    if (!sum || points_.size() < kFewestReliablePoints) {
         points_.clear();
         CM_AddPointsToTracker(gray, {{}, gray.size()});
-        return std::nullopt;
     }
-    const auto count = static_cast<int>(points_.size());
-    if (points_.size() < kTopUpBelow)
-        CM_AddPointsToTracker(gray, searchArea(sum, count, gray.size()));
-    return sum / count;
+    return sum ? std::optional(*sum / count) : std::nullopt;
 }
 
-cv::Point2f Tracker::CM_TrackingPoint() {
+std::optional<cv::Point2f> Tracker::CM_TrackingPoint() {
+    if (points_.size() < kFewestReliablePoints)
+        return std::nullopt;
     std::vector<cv::Point2f> moved;
     std::vector<std::uint8_t> found;
     std::vector<float> errors;
     cv::calcOpticalFlowPyrLK(previousPyramid_, currentPyramid_, points_, moved, found, errors, kWindow, kPyramidLevels,
                              kTermination);
+    std::vector<Track> tracks;
+    for (std::size_t i = 0; i < moved.size(); ++i)
+        if (found[i])
+            tracks.push_back({moved[i], moved[i] - points_[i]});
+    if (tracks.size() < kFewestReliablePoints)
+        return std::nullopt;
+
+    dropStrays(tracks);
+    points_.clear();
     cv::Point2f sum;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < moved.size(); ++i) {
-        if (!found[i])
-            continue;
-        sum += moved[i] - points_[i];
-        points_[kept++] = moved[i];
+    for (const Track& track : tracks) {
+        points_.push_back(track.position);
+        sum += track.displacement;
     }
-    points_.resize(kept);
     return sum;
 }
 

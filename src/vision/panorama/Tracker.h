@@ -16,7 +16,8 @@ public:
 
 private:
     /// Moves the points to the current picture, drops the lost ones, and returns the sum of the displacements.
-    cv::Point2f CM_TrackingPoint();
+    /// Empty when too few are found.
+    std::optional<cv::Point2f> CM_TrackingPoint();
     void CM_AddPointsToTracker(const cv::Mat1b& gray, cv::Rect area);
 
     std::vector<cv::Mat> previousPyramid_;

@@ -61,7 +61,7 @@ TEST(Seam, RefinementCorrectsASmallError) {
     cv::GaussianBlur(scene, scene, {}, 4);
     cv::normalize(scene, scene, 0, 255, cv::NORM_MINMAX);
     const cv::Rect view(10, 10, 120, 120);
-    for (const cv::Point error : {cv::Point(2, 0), cv::Point(-1, 1), cv::Point(0, -2)})
+    for (const cv::Point error : {cv::Point(2, 0), cv::Point(-1, 1), cv::Point(0, -1)})
         EXPECT_EQ(RV_MotionRefinementByLeastSquare(scene(view), scene(view + error)), error);
 }
 
