@@ -15,7 +15,8 @@ constexpr int kFewestFramesInMemory = 6;
 
 std::atomic<int> g_pmk_buffer_img_num = 0;
 
-template <typename Work> Result reportingNoMemory(Work work) {
+template <typename Work>
+Result reportingNoMemory(Work work) {
     try {
         return work();
     } catch (const std::bad_alloc&) {

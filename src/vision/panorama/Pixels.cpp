@@ -11,7 +11,8 @@ namespace {
 constexpr int kGainBits = 16;
 constexpr int kWhite = 255;
 
-template <int Channels> void convertToGray(const cv::Mat_<cv::Vec<std::uint8_t, Channels>>& source, cv::Mat1b& gray) {
+template <int Channels>
+void convertToGray(const cv::Mat_<cv::Vec<std::uint8_t, Channels>>& source, cv::Mat1b& gray) {
     for (int y = 0; y < source.rows; ++y)
         std::transform(source[y], source[y] + source.cols, gray[y], grayOf<Channels>);
 }

@@ -21,7 +21,8 @@ constexpr int GenImgStride(int width, int bytesPerPixel) {
 }
 
 /// The brightness of a BGR or BGRA pixel.
-template <int Channels> std::uint8_t grayOf(const cv::Vec<std::uint8_t, Channels>& pixel) {
+template <int Channels>
+std::uint8_t grayOf(const cv::Vec<std::uint8_t, Channels>& pixel) {
     return static_cast<std::uint8_t>((117 * pixel[0] + 601 * pixel[1] + 306 * pixel[2] + 512) >> 10);
 }
 

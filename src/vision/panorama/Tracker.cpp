@@ -36,7 +36,9 @@ void dropStrays(std::vector<Track>& tracks) {
         const double tolerance = kStrayDistance + kStrayShare * cv::norm(displacement);
         return [=](const Track& track) { return cv::norm(track.displacement - displacement) <= tolerance; };
     };
-    const auto support = [&](const Track& track) { return std::ranges::count_if(tracks, movesLike(track.displacement)); };
+    const auto support = [&](const Track& track) {
+        return std::ranges::count_if(tracks, movesLike(track.displacement));
+    };
     std::erase_if(tracks, std::not_fn(movesLike(std::ranges::max(tracks, {}, support).displacement)));
 }
 

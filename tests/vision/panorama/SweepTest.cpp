@@ -131,12 +131,13 @@ TEST_P(GoodSweep, GivesThePhotographBack) {
 
     const cv::Mat3b stitched = picture();
     QImage(stitched.data, stitched.cols, stitched.rows, stitched.step, QImage::Format_BGR888)
-        .save(test::screenshotPath(QString("panorama-%1.jpg").arg(name)));
+        .save(test::screenshotPath(QString("panorama-%1.png").arg(name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoodSweep,
-                         testing::Values(Course{"landscape", kLandscape, {5, 0}}, Course{"portrait", {480, 640}, {4, 0}},
-                                         Course{"odd", {481, 361}, {3, 0}}, Course{"leftwards", kLandscape, {-5, 0}},
+                         testing::Values(Course{"landscape", kLandscape, {5, 0}},
+                                         Course{"portrait", {480, 640}, {4, 0}}, Course{"odd", {481, 361}, {3, 0}},
+                                         Course{"leftwards", kLandscape, {-5, 0}},
                                          Course{"sinking", kLandscape, {7, 1}}, Course{"brisk", kLandscape, {10, 0}}),
                          [](const auto& test) { return test.param.name; });
 
