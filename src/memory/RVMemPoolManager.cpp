@@ -24,11 +24,11 @@ constexpr memory::PoolError kOverstepBoundary{RVMemPoolDomain, 1, "Overstep boun
 
 // An unaligned region would lose part of its payload, and a dedicated pool has none to spare.
 void* heapRegion(int size) {
-    return ::operator new(size, std::align_val_t{kAlignment}, std::nothrow);
+    return ::operator new (size, std::align_val_t{kAlignment}, std::nothrow);
 }
 
 void returnHeapRegion(void* region, int) {
-    ::operator delete(region, std::align_val_t{kAlignment});
+    ::operator delete (region, std::align_val_t{kAlignment});
 }
 
 void* vm_malloc(int size) {
