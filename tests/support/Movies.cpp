@@ -33,9 +33,14 @@ QString pictureSource(const MovieRecipe& recipe) {
 QString makeMovie(const QString& path, const MovieRecipe& recipe) {
     QStringList arguments;
     if (recipe.picture)
-        arguments << "-f" << "lavfi" << "-i" << pictureSource(recipe);
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i" << pictureSource(recipe);
     if (recipe.sound)
-        arguments << "-f" << "lavfi" << "-i" << "sine=frequency=440:sample_rate=44100";
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i"
+                  << "sine=frequency=440:sample_rate=44100";
     arguments << "-t" << QString::number(recipe.seconds);
     arguments << QString("-c:v libx264 -preset ultrafast -g 15 -pix_fmt yuv420p -c:a aac -f mov").split(' ');
 
