@@ -1,0 +1,126 @@
+#include "platform/base/Dispatch.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace base {
+namespace {
+
+std::atomic<int> postedCount = 0;
+std::atomic<int> backgroundCount = 0;
+
+/// The calls of threads that wait in runOnMainAndWait().
+class BlockingCalls {
+public:
+    static BlockingCalls& instance() {
+        static BlockingCalls& calls = *new BlockingCalls;
+        return calls;
+    }
+
+    void add(std::function<void()> call) {
+        const std::scoped_lock lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+
+    void serveOne() {
+        std::unique_lock lock(mutex_);
+        if (calls_.empty())
+            return;
+        const auto call = std::move(calls_.front());
+        calls_.pop_front();
+        lock.unlock();
+        call();
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<std::function<void()>> calls_;
+};
+
+/// Our own pool: Qt's image code waits on the global one, and our functions may block for long.
+QThreadPool& workers() {
+    static QThreadPool& pool = []() -> QThreadPool& {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(64);
+        return *created;
+    }();
+    return pool;
+}
+
+}  // namespace
+
+bool isMainThread() {
+    const auto* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+void post(std::function<void()> function) {
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    ++postedCount;
+    auto call = [function = std::move(function)] {
+        --postedCount;
+        function();
+    };
+    QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
+}
+
+void post(Owner owner, std::function<void()> function) {
+    post(tied(std::move(owner), std::move(function)));
+}
+
+void runOnMainAndWait(const std::function<void()>& function) {
+    if (isMainThread()) {
+        function();
+        return;
+    }
+    const auto done = std::make_shared<std::promise<void>>();
+    const auto finished = done->get_future();
+    BlockingCalls::instance().add([&function, done] {
+        function();
+        done->set_value();
+    });
+    post([] { BlockingCalls::instance().serveOne(); });
+    finished.wait();
+}
+
+void runInBackground(std::function<void()> function) {
+    ++backgroundCount;
+    workers().start([function = std::move(function)]() mutable {
+        function();
+        post([released = std::exchange(function, nullptr)] {});
+        --backgroundCount;
+    });
+}
+
+bool isBackgroundBusy() {
+    return backgroundCount > 0;
+}
+
+void blockUntil(const std::function<bool()>& condition) {
+    while (!condition()) {
+        if (isMainThread())
+            BlockingCalls::instance().serveOne();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void turnMainLoop() {
+    // Bounded, because a function may post itself again for ever.
+    constexpr int kMostTurns = 200;
+    int turns = 0;
+    do {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (postedCount > 0 && ++turns < kMostTurns);
+}
+
+}  // namespace base

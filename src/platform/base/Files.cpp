@@ -1,0 +1,84 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/Log.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace base {
+namespace {
+
+bool replaceFile(const QString& path, FileAccess access, const std::function<bool(QIODevice&)>& fill) {
+    const QString folder = QFileInfo(path).absolutePath();
+    makeFolder(folder);
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && access == FileAccess::Private) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        written = file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // commit() overlooks an error in its own last flush.
+    written = written && fill(file) && file.flush() && file.commit();
+    if (!written)
+        logWarning("Cannot write %@: %@", path, file.errorString());
+    return written;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray contents = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(std::move(contents)) : std::nullopt;
+}
+
+bool writeFile(const QString& path, const QByteArray& contents, FileAccess access) {
+    return replaceFile(path, access, [&](QIODevice& file) { return file.write(contents) == contents.size(); });
+}
+
+bool copyFile(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    return replaceFile(to, FileAccess::Usual, [&](QIODevice& file) {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        qint64 count = 0;
+        while ((count = source.read(block.data(), block.size())) > 0) {
+            if (file.write(block.constData(), count) != count)
+                return false;
+        }
+        return count == 0;
+    });
+}
+
+bool moveFile(const QString& from, const QString& to) {
+    makeFolder(QFileInfo(to).absolutePath());
+    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0)
+        return true;
+    return copyFile(from, to) && QFile::remove(from);
+}
+
+bool removePath(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+}
+
+bool makeFolder(const QString& path) {
+    return QDir().mkpath(path);
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
+qint64 fileSize(const QString& path) {
+    return QFileInfo(path).size();
+}
+
+}  // namespace base

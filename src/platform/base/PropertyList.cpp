@@ -1,0 +1,189 @@
+#include "platform/base/PropertyList.h"
+
+#include "platform/base/Log.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+#include <plist/plist.h>
+
+#include <climits>
+
+namespace base {
+namespace {
+
+using Node = std::unique_ptr<void, decltype([](plist_t node) { plist_free(node); })>;
+template <typename T>
+using Allocated = std::unique_ptr<T, decltype([](void* block) { std::free(block); })>;
+
+/// Dates count from the start of 2001.
+constexpr qint64 kEpochMilliseconds = 978'307'200'000;
+constexpr int kDeepestNesting = 128;
+
+template <typename T>
+T valueOf(plist_t node, void (*get)(plist_t, T*)) {
+    T value{};
+    get(node, &value);
+    return value;
+}
+
+QVariant toVariant(plist_t node, int depth);
+
+QVariant toMap(plist_t node, int depth) {
+    QVariantMap map;
+    const Allocated<void> iterator(valueOf(node, plist_dict_new_iter));
+    while (true) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, iterator.get(), &key, &item);
+        const Allocated<char> ownedKey(key);
+        if (!item)
+            return map;
+        if (QVariant value = toVariant(item, depth + 1); value.isValid())
+            map.insert(QString::fromUtf8(key), value);
+    }
+}
+
+QVariant toList(plist_t node, int depth) {
+    QVariantList list;
+    for (uint32_t i = 0, count = plist_array_get_size(node); i < count; ++i)
+        list.append(toVariant(plist_array_get_item(node, i), depth + 1));
+    return list;
+}
+
+QVariant toVariant(plist_t node, int depth) {
+    if (!node || depth > kDeepestNesting)
+        return {};
+    uint64_t length = 0;
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: return valueOf(node, plist_get_bool_val) != 0;
+    case PLIST_UINT: return static_cast<qlonglong>(valueOf(node, plist_get_uint_val));
+    case PLIST_REAL: return valueOf(node, plist_get_real_val);
+    case PLIST_STRING: return QString::fromUtf8(plist_get_string_ptr(node, &length));
+    case PLIST_DATA: {
+        const char* bytes = plist_get_data_ptr(node, &length);
+        return QByteArray(bytes, static_cast<qsizetype>(length));
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0;
+        int32_t microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        return QDateTime::fromMSecsSinceEpoch(kEpochMilliseconds + seconds * 1000LL + (microseconds + 500LL) / 1000);
+    }
+    case PLIST_ARRAY: return toList(node, depth);
+    case PLIST_DICT: return toMap(node, depth);
+    default: return {};
+    }
+}
+
+bool isNothing(const QVariant& value) {
+    return !value.isValid() || value.typeId() == QMetaType::Nullptr ||
+           (value.typeId() == QMetaType::QDateTime && !value.toDateTime().isValid());
+}
+
+Node toNode(const QVariant& value);
+
+Node textNode(const QString& text) {
+    return Node(plist_new_string(text.toUtf8().constData()));
+}
+
+Node dateNode(const QDateTime& date) {
+    const qint64 milliseconds = date.toMSecsSinceEpoch() - kEpochMilliseconds;
+    const auto seconds = static_cast<int32_t>(std::clamp<qint64>(milliseconds / 1000, INT_MIN, INT_MAX));
+    return Node(plist_new_date(seconds, milliseconds > 0 ? static_cast<int32_t>(milliseconds % 1000 * 1000) : 0));
+}
+
+Node arrayNode(const QVariantList& list) {
+    Node array(plist_new_array());
+    for (const QVariant& item : list) {
+        if (Node child = toNode(item))
+            plist_array_append_item(array.get(), child.release());
+        else if (!isNothing(item))
+            return nullptr;
+    }
+    return array;
+}
+
+Node dictionaryNode(const QVariantMap& map) {
+    Node dictionary(plist_new_dict());
+    for (const auto& [key, item] : map.asKeyValueRange()) {
+        if (Node child = toNode(item))
+            plist_dict_set_item(dictionary.get(), key.toUtf8().constData(), child.release());
+        else if (!isNothing(item))
+            return nullptr;
+    }
+    return dictionary;
+}
+
+Node toNode(const QVariant& value) {
+    if (isNothing(value))
+        return nullptr;
+    switch (value.typeId()) {
+    case QMetaType::Bool: return Node(plist_new_bool(value.toBool()));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return Node(plist_new_uint(static_cast<uint64_t>(value.toLongLong())));
+    case QMetaType::Float:
+    case QMetaType::Double: return Node(plist_new_real(value.toDouble()));
+    case QMetaType::QString:
+    case QMetaType::QUrl: return textNode(value.toString());
+    case QMetaType::QPoint:
+    case QMetaType::QPointF: return textNode(toText(value.toPointF()));
+    case QMetaType::QSize:
+    case QMetaType::QSizeF: return textNode(toText(value.toSizeF()));
+    case QMetaType::QRect:
+    case QMetaType::QRectF: return textNode(toText(value.toRectF()));
+    case QMetaType::QByteArray:
+        return Node(plist_new_data(value.toByteArray().constData(), value.toByteArray().size()));
+    case QMetaType::QDateTime: return dateNode(value.toDateTime());
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: return arrayNode(value.toList());
+    case QMetaType::QVariantHash:
+    case QMetaType::QVariantMap: return dictionaryNode(value.toMap());
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+QVariant parsePlist(const QByteArray& data) {
+    if (data.isEmpty() || data.size() > INT_MAX)
+        return {};
+    // The XML parser takes a file that ends early for a shorter list.
+    if (!data.startsWith("bplist") && !data.contains("</plist>"))
+        return {};
+    plist_t root = nullptr;
+    plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
+    return toVariant(Node(root).get(), 0);
+}
+
+std::optional<QByteArray> serializePlist(const QVariant& value, PlistFormat format) {
+    const Node root = toNode(value);
+    if (!root)
+        return std::nullopt;
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    (format == PlistFormat::Xml ? plist_to_xml : plist_to_bin)(root.get(), &bytes, &length);
+    const Allocated<char> owned(bytes);
+    return bytes ? std::optional(QByteArray(bytes, length)) : std::nullopt;
+}
+
+QVariant readPlist(const QString& path) {
+    const auto data = readFile(path);
+    QVariant value = data ? parsePlist(*data) : QVariant();
+    if (data && !value.isValid())
+        logWarning("%@ is damaged and is ignored", path);
+    return value;
+}
+
+bool writePlist(const QString& path, const QVariant& value, PlistFormat format, FileAccess access) {
+    const auto data = serializePlist(value, format);
+    if (!data)
+        logWarning("Cannot write %@: it holds a value that is not a property list", path);
+    return data && writeFile(path, *data, access);
+}
+
+}  // namespace base

@@ -1,0 +1,103 @@
+#include "platform/base/Archive.h"
+#include "platform/base/Localization.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
+#include "platform/base/Text.h"
+#include "platform/base/UserDefaults.h"
+#include "support/Paths.h"
+#include "support/Process.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+QVariantMap sample() {
+    return {{"big", -(1LL << 40)},
+            {"data", QByteArray("a\0b", 3)},
+            {"date", QDateTime(QDate(2024, 2, 29), QTime(1, 2, 3), Qt::UTC)},
+            {"list", QVariantList{true, 0.5, "<相机 & 😀>"}}};
+}
+
+TEST(PropertyList, RoundTripsAndIsReadByPython) {
+    const QString path = test::scratchPath("sample.plist");
+    for (const auto format : {base::PlistFormat::Xml, base::PlistFormat::Binary}) {
+        ASSERT_TRUE(base::writePlist(path, sample(), format));
+        EXPECT_EQ(base::readPlist(path).toMap(), sample());
+        const auto python =
+            test::run(test::kPython, {"-c", "import plistlib,sys; print(plistlib.load(open(sys.argv[1],'rb')))", path});
+        EXPECT_EQ(python.output.trimmed(),
+                  "{'big': -1099511627776, 'data': b'a\\x00b', 'date': "
+                  "datetime.datetime(2024, 2, 29, 1, 2, 3), 'list': [True, 0.5, '<相机 & 😀>']}");
+    }
+}
+
+TEST(PropertyList, TruncatedDataReadsAsNothingAndGarbledDataIsSurvived) {
+    for (const auto format : {base::PlistFormat::Xml, base::PlistFormat::Binary}) {
+        const QByteArray whole = *base::serializePlist(sample(), format);
+        for (qsizetype length = 0; length < whole.size() - 1; ++length) {
+            EXPECT_FALSE(base::parsePlist(whole.left(length)).isValid()) << length;
+            QByteArray garbled = whole;
+            garbled[length] = '\xff';
+            base::parsePlist(garbled);
+        }
+    }
+}
+
+TEST(Archive, NestsAndFallsBackOnMissingOrMistypedFields) {
+    base::Archive inner("Inner");
+    inner.set("rect", QRectF(0.1, -2, 3, 4));
+    base::Archive outer("Outer");
+    outer.setObjects("items", {inner});
+    outer.set("count", "many");
+
+    const auto loaded = base::Archive::fromData(outer.toData());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->objects("items").at(0).rect("rect"), QRectF(0.1, -2, 3, 4));
+    EXPECT_EQ(loaded->integer("count", 7), 7);
+    EXPECT_TRUE(loaded->boolean("absent", true));
+    EXPECT_FALSE(base::Archive::fromData("rubbish"));
+}
+
+TEST(UserDefaults, PersistAndSurviveADamagedFile) {
+    base::UserDefaults defaults;
+    defaults.setValue("volume", 3);
+    defaults.setPersistentDomain("../up", {{"a", 1}});
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(base::UserDefaults().value("volume"), 3);
+    EXPECT_EQ(base::UserDefaults().persistentDomain("../up")["a"], 1);
+    EXPECT_FALSE(base::fileExists(base::libraryPath("up.plist")));
+
+    base::writeFile(base::libraryPath("Preferences/Glimmora.plist"), "bplist00 and then rubbish");
+    EXPECT_FALSE(base::UserDefaults().contains("volume"));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
+    const QString path = test::scratchPath("kept");
+    ASSERT_TRUE(base::writeFile(path, "old"));
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool small = base::writeFile(path, QByteArray(200, 'x'));
+    const bool large = base::writeFile(path, QByteArray(200'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(small || large);
+    EXPECT_EQ(base::readFile(path), "old");
+}
+
+TEST(Text, FormatsAndParses) {
+    EXPECT_EQ(base::format("%02d:%.1f %@ 100%% %lld", 5, 2.26, "%d", 1LL << 40), "05:2.3 %d 100% 1099511627776");
+    EXPECT_EQ(base::format("%2$@ %1$d %n%@", 1, "two"), "two 1 %n1");
+    EXPECT_EQ(base::leadingInteger(u" -12abc"), -12);
+    EXPECT_EQ(base::leadingReal(u"1.5e1x"), 15);
+    EXPECT_EQ(base::sizeFromText("{640,480.5}"), QSizeF(640, 480.5));
+    EXPECT_EQ(base::rectFromText("rubbish"), QRectF());
+    EXPECT_EQ(base::formatDate(base::parseDate("2024:02:29 13:05", "yyyy:MM:dd HH:mm"), "EEE 'at' h:mm a"),
+              "Thu at 1:05 PM");
+}
+
+}  // namespace
