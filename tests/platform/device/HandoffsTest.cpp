@@ -1,6 +1,7 @@
+#include "platform/device/Handoffs.h"
+
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
-#include "platform/device/Handoffs.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/SettingsFiles.h"
@@ -49,7 +50,8 @@ file, = mail.iter_attachments()
 print(mail['to'], mail['bcc'], mail['subject'][:19], mail.get_body().get_content_type(), file.get_content_type(),
       file.get_filename(), file.get_content() == b'\xff' * 300))",
                                                 outbox.filePath("0001-mail.eml")});
-    EXPECT_EQ(read.output.toStdString(), "a@example.org None 图片/视频分享 and a good  text/html image/png ../图.png True\n")
+    EXPECT_EQ(read.output.toStdString(),
+              "a@example.org None 图片/视频分享 and a good  text/html image/png ../图.png True\n")
         << read.errors.toStdString();
 }
 
