@@ -1,0 +1,199 @@
+#include "platform/image/Metadata.h"
+
+#include <QFile>
+
+#include <exiv2/error.hpp>
+#include <exiv2/exif.hpp>
+#include <exiv2/image.hpp>
+#include <exiv2/xmp_exiv2.hpp>
+
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <numeric>
+
+namespace image {
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy:MM:dd HH:mm:ss");
+
+struct Directory {
+    QVariantMap Metadata::*entries;
+    const char* keyPrefix;
+};
+constexpr std::array kDirectories{Directory{&Metadata::tiff, "Exif.Image."}, Directory{&Metadata::exif, "Exif.Photo."},
+                                  Directory{&Metadata::gps, "Exif.GPSInfo.GPS"}};
+
+/// Tags that point into the file that they came from.
+bool isOffset(const QString& name) {
+    return name == "ExifTag" || name == "GPSTag" || name == "InteroperabilityTag" || name.startsWith("Strip") ||
+           name.startsWith("JPEGInterchange") || name.startsWith("0x");
+}
+
+bool isAngle(const QString& name) {
+    return name.endsWith(tag::kLatitude) || name.endsWith(tag::kLongitude);
+}
+
+void prepareLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();  // not safe to leave to whichever thread comes first
+    });
+}
+
+auto openPicture(const QByteArray& data) {
+    prepareLibrary();
+    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(data.constData()), long(data.size()));
+}
+
+// Reading
+
+QVariant numberAt(const Exiv2::Value& value, long index) {
+    if (value.typeId() != Exiv2::unsignedRational && value.typeId() != Exiv2::signedRational)
+        return qlonglong(value.toLong(index));
+    const auto [numerator, denominator] = value.toRational(index);
+    if (denominator == 0)
+        return 0.0;
+    return value.typeId() == Exiv2::signedRational ? double(numerator) / denominator
+                                                   : double(uint32_t(numerator)) / uint32_t(denominator);
+}
+
+QVariant readValue(const QString& name, const Exiv2::Value& value) {
+    if (value.typeId() == Exiv2::asciiString)
+        return QString::fromUtf8(value.toString().c_str());
+    if (value.typeId() == Exiv2::undefined || value.typeId() == Exiv2::comment) {
+        QByteArray bytes(value.size(), '\0');
+        value.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
+        if (name != tag::kMakerNote)
+            return bytes;
+        const bool isText = std::ranges::all_of(bytes, [](char c) { return c >= ' ' && c <= '~'; });
+        return isText ? QString::fromLatin1(bytes) : QVariant();
+    }
+
+    QVariantList numbers;
+    for (long i = 0; i < value.count(); ++i)
+        numbers.append(numberAt(value, i));
+    if (numbers.size() == 3 && isAngle(name))
+        return numbers[0].toDouble() + numbers[1].toDouble() / 60 + numbers[2].toDouble() / 3600;
+    if (numbers.size() == 3 && name == tag::kTimeStamp)
+        return QString::asprintf("%02d:%02d:%09.6f", numbers[0].toInt(), numbers[1].toInt(), numbers[2].toDouble());
+    return numbers.size() == 1 ? numbers.first() : numbers;
+}
+
+// Writing
+
+std::string fractionText(double number) {
+    constexpr double kLargest = std::numeric_limits<int32_t>::max();
+    if (!(std::abs(number) < kLargest))
+        return "0/1";
+    int64_t denominator = 1'000'000;
+    while (std::abs(number) * double(denominator) > kLargest)
+        denominator /= 10;
+    const int64_t numerator = std::llround(number * double(denominator));
+    const int64_t common = std::gcd(numerator, denominator);
+    return std::to_string(numerator / common) + '/' + std::to_string(denominator / common);
+}
+
+QVariantList numbersOf(const QString& name, const QVariant& value) {
+    if (isAngle(name)) {
+        const double degrees = std::abs(value.toDouble());
+        return {std::floor(degrees), std::floor(std::fmod(degrees * 60, 60)), std::fmod(degrees * 3600, 60)};
+    }
+    if (name == tag::kTimeStamp)
+        return QVariant(value.toString().split(':')).toList();
+    return value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList{value};
+}
+
+void addEntry(Exiv2::ExifData& data, const Exiv2::ExifKey& key, const QString& name, const QVariant& entry) {
+    const Exiv2::TypeId type = key.defaultTypeId() == Exiv2::comment ? Exiv2::undefined : key.defaultTypeId();
+    const auto value = Exiv2::Value::create(type);
+    if (type == Exiv2::asciiString) {
+        value->read(entry.toString().toStdString());
+    } else if (type == Exiv2::undefined) {
+        const QByteArray bytes = entry.toByteArray();
+        value->read(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()), Exiv2::littleEndian);
+    } else {
+        const bool isFraction = type == Exiv2::unsignedRational || type == Exiv2::signedRational;
+        std::string text;
+        for (const QVariant& number : numbersOf(name, entry)) {
+            text += text.empty() ? "" : " ";
+            text += isFraction ? fractionText(number.toDouble()) : std::to_string(number.toLongLong());
+        }
+        value->read(text);
+    }
+    if (value->size() > 0)
+        data.add(key, value.get());
+}
+
+Exiv2::ExifData exifDataOf(const Metadata& metadata) {
+    Exiv2::ExifData data;
+    for (const auto& [entries, keyPrefix] : kDirectories) {
+        for (const auto [name, entry] : (metadata.*entries).asKeyValueRange()) {
+            try {
+                addEntry(data, Exiv2::ExifKey(keyPrefix + name.toStdString()), name, entry);
+            } catch (const Exiv2::AnyError&) {
+                qWarning("The picture tag \"%s\" is unknown and is left out", qUtf8Printable(name));
+            }
+        }
+    }
+    return data;
+}
+
+}  // namespace
+
+QDateTime Metadata::dateTaken() const {
+    return QDateTime::fromString(exif.value(tag::kDateTimeOriginal, tiff.value(tag::kDateTime)).toString(), kDateFormat);
+}
+
+std::optional<Metadata::Position> Metadata::position() const {
+    if (!gps.contains(tag::kLatitude) || !gps.contains(tag::kLongitude))
+        return std::nullopt;
+    return Position{gps[tag::kLatitude].toDouble() * (gps[tag::kLatitudeRef].toString() == "S" ? -1 : 1),
+                    gps[tag::kLongitude].toDouble() * (gps[tag::kLongitudeRef].toString() == "W" ? -1 : 1)};
+}
+
+QString exifDateText(const QDateTime& moment) {
+    return moment.toLocalTime().toString(kDateFormat);
+}
+
+std::optional<Metadata> metadataOfFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return metadataOfData(file.readAll());
+}
+
+std::optional<Metadata> metadataOfData(const QByteArray& data) try {
+    if (data.isEmpty())
+        return std::nullopt;
+    const auto picture = openPicture(data);
+    picture->readMetadata();
+    Metadata metadata;
+    for (const Exiv2::Exifdatum& datum : picture->exifData()) {
+        const QString key = QString::fromStdString(datum.key());
+        for (const auto& [entries, keyPrefix] : kDirectories) {
+            const QString name = key.mid(qsizetype(qstrlen(keyPrefix)));
+            if (!key.startsWith(keyPrefix) || isOffset(name) || datum.count() == 0)
+                continue;
+            if (const QVariant value = readValue(name, datum.value()); value.isValid())
+                (metadata.*entries).insert(name, value);
+        }
+    }
+    return metadata;
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata) try {
+    const auto picture = openPicture(encoded);
+    picture->setExifData(exifDataOf(metadata));
+    picture->writeMetadata();
+    Exiv2::BasicIo& io = picture->io();
+    return QByteArray(reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size()));
+} catch (const std::exception& error) {
+    qWarning("Could not write the picture's tags: %s", error.what());
+    return {};
+}
+
+}  // namespace image
