@@ -10,11 +10,14 @@ namespace art {
 
 QColor parseColor(const QString& text) {
     using namespace palette;
-    static const QMap<QString, QColor> named{
-        {"ground", kGround},     {"panel", kPanel},         {"raised", kRaised}, {"pressed", kPressed},
-        {"line", kLine},         {"text", kText},           {"muted", kMuted},   {"disabled", kDisabled},
-        {"accent", kAccent},     {"onAccent", kOnAccent},   {"danger", kDanger}, {"paper", kPaper},
-        {"scrim", kScrim},       {"clear", Qt::transparent}, {"white", Qt::white}, {"black", Qt::black}};
+    static const QMap<QString, QColor> named{{"ground", kGround},  {"panel", kPanel},
+                                             {"raised", kRaised},  {"pressed", kPressed},
+                                             {"line", kLine},      {"text", kText},
+                                             {"muted", kMuted},    {"disabled", kDisabled},
+                                             {"accent", kAccent},  {"onAccent", kOnAccent},
+                                             {"danger", kDanger},  {"paper", kPaper},
+                                             {"scrim", kScrim},    {"clear", Qt::transparent},
+                                             {"white", Qt::white}, {"black", Qt::black}};
     const QString name = text.section('/', 0, 0);
     QColor color = name.startsWith('#') ? QColor(name) : named.value(name);
     if (!color.isValid())

@@ -51,7 +51,8 @@ const Recipe kIcon("icon", [](Surface& surface, const Layer& layer) {
     constexpr double kDesignSize = 24;
     constexpr double kShareOfButton = 0.58;
     const double room = surface.shortSide();
-    const double side = surface.sized ? room : std::max(std::min(room, kDesignSize), 2.0 * qRound(room * kShareOfButton / 2));
+    const double side =
+        surface.sized ? room : std::max(std::min(room, kDesignSize), 2.0 * qRound(room * kShareOfButton / 2));
     QRectF square(0, 0, side, side);
     square.moveCenter(surface.box.center());
     const QPainterPath path = iconPath(layer.word(), square);
@@ -89,7 +90,8 @@ QPainterPath iconPath(const QString& name, const QRectF& box) {
     const QRawFont font(QString(kIconFontPath), kOutlineSize, QFont::PreferNoHinting);
     const char32_t codePoint = codePointOf(name);
     const QPainterPath glyph = font.pathForGlyph(font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1)).value(0));
-    return QTransform(box.width() / kOutlineSize, 0, 0, box.height() / kOutlineSize, box.left(), box.bottom()).map(glyph);
+    return QTransform(box.width() / kOutlineSize, 0, 0, box.height() / kOutlineSize, box.left(), box.bottom())
+        .map(glyph);
 }
 
 }  // namespace art

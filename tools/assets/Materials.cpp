@@ -132,8 +132,9 @@ const Recipe kTexture("texture", [](Surface& surface, const Layer& layer) {
 QImage photograph(const QString& name, QSize pixels, QPointF focus, double zoom) {
     const QImage& source = decoded(name, QSizeF(pixels) * zoom);
     const QSize cut = pixels.scaled(source.size() / std::max(zoom, 1.0), Qt::KeepAspectRatio);
-    const QPoint corner(std::clamp(int(focus.x() * source.width()) - cut.width() / 2, 0, source.width() - cut.width()),
-                        std::clamp(int(focus.y() * source.height()) - cut.height() / 2, 0, source.height() - cut.height()));
+    const QPoint corner(
+        std::clamp(int(focus.x() * source.width()) - cut.width() / 2, 0, source.width() - cut.width()),
+        std::clamp(int(focus.y() * source.height()) - cut.height() / 2, 0, source.height() - cut.height()));
     return source.copy({corner, cut})
         .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -47,7 +47,8 @@ QPainterPath roundedRectangle(const QRectF& box, const QList<double>& radii) {
 
 /// A rounded rectangle with a point on one side; the point lies inside `box`.
 QPainterPath balloon(const QRectF& box, const QList<double>& radii, const Layer& layer) {
-    static const QMap<QString, QPointF> directions{{"up", {0, -1}}, {"down", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+    static const QMap<QString, QPointF> directions{
+        {"up", {0, -1}}, {"down", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
     const QPointF out = directions.value(layer.text("arrow"));
     if (out.isNull())
         throw Error("arrow is one of " + directions.keys().join(", "));

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 namespace image {
 namespace {
@@ -17,6 +18,16 @@ constexpr int kBytesPerPixel = 4;
 QSizeF density(const QPainter& painter) {
     const QTransform t = painter.deviceTransform();
     return {std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())};
+}
+
+QImage turned(QImage bitmap, Orientation orientation) {
+    // A mirror and a plain turn are each exact and quick; Qt would resample for the two as one transform.
+    QTransform transform = uprightTransform(orientation, {0, 0});
+    if (transform.determinant() < 0) {
+        bitmap.mirror(true, false);
+        transform.scale(-1, 1);
+    }
+    return bitmap.transformed(transform);
 }
 
 /// The four lines that cut a length into cap, middle and cap. Caps that do not fit shrink alike.
@@ -37,34 +48,37 @@ void drawTiles(QPainter& painter, const QRectF& target, const QImage& bitmap, co
 
 }  // namespace
 
-/// A bitmap and the reduced copy of it that was last drawn.
+/// A bitmap, and the upright and reduced copy of it that was last drawn.
 class Image::Pixels {
 public:
     explicit Pixels(QImage bitmap) : full_(std::move(bitmap)) {}
 
     const QImage& full() const { return full_; }
 
-    /// The bitmap, halved as often as leaves it at least `needed` large. Qt's painter interpolates between four
-    /// pixels only, so it would be both slow and grainy with more.
-    QImage atLeast(QSizeF needed) const {
+    /// The upright bitmap, halved as often as leaves it at least `needed` large. Qt's painter interpolates between
+    /// four pixels only, so it would be both slow and grainy with more.
+    QImage forDrawing(Orientation orientation, QSizeF needed) const {
         constexpr double kTolerance = 0.999;
+        needed = (needed * kTolerance).expandedTo({1, 1});
+        if (isSideways(orientation))
+            needed.transpose();
         QSize size = full_.size();
-        while (size.width() / 2 >= std::max(needed.width() * kTolerance, 1.0) &&
-               size.height() / 2 >= std::max(needed.height() * kTolerance, 1.0))
+        while (size.width() / 2 >= needed.width() && size.height() / 2 >= needed.height())
             size = {size.width() / 2, size.height() / 2};
-        if (size == full_.size())
+        if (size == full_.size() && orientation == Orientation::Up)
             return full_;
 
         const std::scoped_lock lock(mutex_);
-        if (reduced_.size() != size)
-            reduced_ = full_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return reduced_;
+        if (const std::pair key(size, orientation); std::exchange(copyKey_, key) != key)
+            copy_ = turned(full_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), orientation);
+        return copy_;
     }
 
 private:
     const QImage full_;
     mutable std::mutex mutex_;
-    mutable QImage reduced_;
+    mutable std::pair<QSize, Orientation> copyKey_;
+    mutable QImage copy_;
 };
 
 Image::Image(QImage bitmap, double scale, Orientation orientation) {
@@ -108,14 +122,7 @@ Image Image::withOrientation(Orientation orientation) const {
 Image Image::upright() const {
     if (orientation_ == Orientation::Up)
         return *this;
-    // A mirror and a plain turn are each exact and quick; Qt would resample for the two as one transform.
-    QTransform transform = uprightTransform(orientation_, {0, 0});
-    QImage turned = bitmap();
-    if (transform.determinant() < 0) {
-        turned = turned.mirrored(true, false);
-        transform.scale(-1, 1);
-    }
-    return Image(turned.transformed(transform), scale_).resizable(caps_, fill_);
+    return Image(turned(bitmap(), orientation_), scale_).resizable(caps_, fill_);
 }
 
 Image Image::resized(QSize pixels) const {
@@ -175,13 +182,9 @@ void Image::draw(QPainter& painter, const QRectF& target) const {
 }
 
 void Image::drawWhole(QPainter& painter, const QRectF& target) const {
-    const QSizeF stored = isSideways(orientation_) ? target.size().transposed() : target.size();
-    painter.translate(target.topLeft());
-    if (orientation_ != Orientation::Up)
-        painter.setTransform(uprightTransform(orientation_, stored), true);
     const QSizeF dots = density(painter);
-    painter.drawImage(QRectF({0, 0}, stored),
-                      pixels_->atLeast({stored.width() * dots.width(), stored.height() * dots.height()}));
+    const QSizeF needed(target.width() * dots.width(), target.height() * dots.height());
+    painter.drawImage(target, pixels_->forDrawing(orientation_, needed));
 }
 
 void Image::drawInSlices(QPainter& painter, const QRectF& target) const {

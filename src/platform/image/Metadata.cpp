@@ -143,7 +143,8 @@ Exiv2::ExifData exifDataOf(const Metadata& metadata) {
 }  // namespace
 
 QDateTime Metadata::dateTaken() const {
-    return QDateTime::fromString(exif.value(tag::kDateTimeOriginal, tiff.value(tag::kDateTime)).toString(), kDateFormat);
+    return QDateTime::fromString(exif.value(tag::kDateTimeOriginal, tiff.value(tag::kDateTime)).toString(),
+                                 kDateFormat);
 }
 
 std::optional<Metadata::Position> Metadata::position() const {
