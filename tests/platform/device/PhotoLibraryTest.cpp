@@ -1,0 +1,75 @@
+#include "platform/device/PhotoLibrary.h"
+
+#include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/image/Codec.h"
+#include "support/Paths.h"
+#include "support/SettingsFiles.h"
+
+namespace device {
+namespace {
+
+class PhotoLibrary : public testing::Test {
+protected:
+    PhotoLibrary() {
+        test::setDeviceValue("photos", "folder", root);
+        base::notifications().addObserver(&observer, kPhotoLibraryChanged, [this] { ++changes; });
+    }
+
+    static image::Image picture() {
+        QImage bitmap(400, 200, QImage::Format_RGB32);
+        bitmap.fill(Qt::red);
+        return image::Image(bitmap, 1, image::Orientation::Right);
+    }
+
+    const QString root = test::scratchPath("Photos");
+    base::Object observer;
+    int changes = 0;
+};
+
+TEST_F(PhotoLibrary, ListsAlbumsThatHoldMedia) {
+    EXPECT_TRUE(scanAlbums().value().empty());
+    for (const char* name : {"a.JPG", "notes.txt", "Camera/b.mov", "Trip/2012/c.png", "Trip/.d.jpg", "Texts/e.txt"})
+        base::writeFile(root + '/' + name, "x");
+
+    QStringList listing;
+    const auto albums = scanAlbums().value();
+    for (const Album& album : albums)
+        listing << album.name + QString::number(album.assets.size());
+    EXPECT_EQ(listing.join(' '), "Photos1 Trip1 Camera1");
+    EXPECT_TRUE(albums.back().isSavedPhotos && albums.back().assets.front().isVideo);
+    EXPECT_TRUE(albums.front().assets.front().thumbnail().isNull());
+}
+
+TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
+    base::writeFile(root + "/Camera/IMG_0007.png", "theirs");
+    ASSERT_EQ(savePhoto(picture()), PhotoLibraryError::None);
+    ASSERT_EQ(savePhotoData(image::encodePng(picture())), PhotoLibraryError::None);
+    ASSERT_EQ(saveFileToAlbum(root + "/Camera/IMG_0008.jpg"), PhotoLibraryError::None);
+    EXPECT_EQ(saveFileToAlbum(root + "/missing.mov"), PhotoLibraryError::WriteFailed);
+    base::turnMainLoop();
+    EXPECT_EQ(changes, 3);
+
+    EXPECT_TRUE(base::fileExists(root + "/Camera/IMG_0009.png"));
+    const Asset copy = assetForUrl(QUrl::fromLocalFile(root + "/Camera/IMG_0010.jpg")).value();
+    EXPECT_EQ(copy.dimensions(), QSize(200, 400));
+    EXPECT_EQ(copy.thumbnail().pixelSize(), QSize(150, 150));
+}
+
+TEST_F(PhotoLibrary, RefusesWhenTheFolderCannotBeUsed) {
+    base::writeFile(root + "/Camera", "a file in the album's place");
+    EXPECT_FALSE(isPhotoLibraryAuthorized());
+    EXPECT_EQ(savePhoto(picture()), PhotoLibraryError::AccessDenied);
+}
+
+TEST_F(PhotoLibrary, NoticesWhatOtherProgramsAdd) {
+    base::makeFolder(root + "/Trip");
+    watchPhotoLibrary();
+    base::writeFile(root + "/Trip/new.jpg", "x");
+    base::turnMainLoop();
+    EXPECT_GT(changes, 0);
+}
+
+}  // namespace
+}  // namespace device
