@@ -36,11 +36,20 @@ struct DispatchTables {
 
 void addBlends(DispatchTables& tables);
 void addColorSplash(DispatchTables& tables);
+void addCurveLooks(DispatchTables& tables);
+void addFilm(DispatchTables& tables);
+void addFrames(DispatchTables& tables);
+void addGeometry(DispatchTables& tables);
+void addPalettes(DispatchTables& tables);
+void addParticles(DispatchTables& tables);
+void addPointFilters(DispatchTables& tables);
+void addRelief(DispatchTables& tables);
+void addTunes(DispatchTables& tables);
 
 /// Every family of the library.
 inline constexpr void (*kFamilies[])(DispatchTables&) = {
-    addBlends,
-    addColorSplash,
+    addBlends,   addColorSplash, addCurveLooks,   addFilm,   addFrames, addGeometry,
+    addPalettes, addParticles,   addPointFilters, addRelief, addTunes,
 };
 
 }  // namespace effects

@@ -31,3 +31,10 @@ effects::Pixels effects::keepCopy(AME_INST& inst, const AME_IMAGE& image) {
         copyPixels(image, copy);
     return copy;
 }
+
+effects::Bytes effects::keepLuma(AME_INST& inst, const AME_IMAGE& image) {
+    const Bytes luma(GetInstImg(inst, image.aSizeImage / sizeof(Word)), image.aWidth, image.aHeight);
+    if (luma)
+        extractPlane(image, luma, [](const Pixel& p) { return luma4(p); });
+    return luma;
+}

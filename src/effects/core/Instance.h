@@ -100,6 +100,9 @@ namespace effects {
 /// Copies the picture into aImgCopy. Empty without memory.
 Pixels keepCopy(AME_INST& inst, const AME_IMAGE& image);
 
+/// Writes the picture's luma4 into aImgCopy. Empty without memory.
+Bytes keepLuma(AME_INST& inst, const AME_IMAGE& image);
+
 /// The copy that keepCopy made, as the dispatch does before every warp.
 inline Pixels keptCopy(const AME_INST& inst) {
     return {inst.aImgCopy.data.get(), inst.aWidth, inst.aHeight};

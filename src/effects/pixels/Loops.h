@@ -91,6 +91,19 @@ void forEachPixelPair(Pixels image, Pixels layer, Body body) {
                  [=](Pixel& p, int x, int y) { body(p, unpack(layer.at(x, y))); });
 }
 
+/// Calls body(Pixel&, squared distance) for what the picture has nearer to (cx, cy) than `radius`.
+template <class Body>
+void forEachPixelInDisc(Pixels image, int cx, int cy, int radius, Body body) {
+    const int left = std::max(cx - radius, 0);
+    const int top = std::max(cy - radius, 0);
+    forEachPixel(image.part(left, top, cx + radius, cy + radius), [=](Pixel& p, int x, int y) {
+        const std::int64_t dx = left + x - cx;
+        const std::int64_t dy = top + y - cy;
+        if (dx * dx + dy * dy < std::int64_t{radius} * radius)
+            body(p, dx * dx + dy * dy);
+    });
+}
+
 /// Replaces each colour channel by rule(channel).
 template <class Rule>
 void mapChannels(Pixels image, Rule rule) {
