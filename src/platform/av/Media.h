@@ -19,6 +19,8 @@ enum class MediaType { Video, Audio };
 
 /// All sound in the program is mono, 16 bits, at this rate.
 inline constexpr int kSampleRate = 44100;
+/// Frames a second of the cameras and of the movies that we write.
+inline constexpr int kFrameRate = 30;
 
 struct Error {
     int code = 0;  ///< FFmpeg's: a negated errno, or one of its own.

@@ -10,7 +10,7 @@ namespace {
 constexpr Seconds kSeekDistance = 2;
 /// Containers round their time stamps, some to milliseconds.
 constexpr Seconds kStampSlack = 0.001;
-constexpr Seconds kAssumedFrameLength = 1.0 / 30;
+constexpr Seconds kAssumedFrameLength = 1.0 / kFrameRate;
 /// Compressed sound needs the frame before the first one that is heard.
 constexpr Seconds kSoundRunUp = 0.1;
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/av/Buffers.h"
+#include "platform/av/MovieSettings.h"
+#include "platform/base/OperationQueue.h"
+
+namespace av {
+
+/// Records a QuickTime movie, encoding in the background. The file appears at its path only when it is complete.
+/// Main thread only.
+class MovieWriter {
+public:
+    enum class Status { Writing, Finishing, Completed, Failed, Cancelled };
+
+    /// A writer that cannot be set up is Failed at once.
+    MovieWriter(const QString& path, const MovieSettings& settings);
+    /// Cancels a movie that is being written; one that is finishing goes on.
+    ~MovieWriter();
+
+    Status status() const;
+    std::optional<Error> error() const;
+
+    /// Says which time is the start of the movie. Nothing is accepted before this call.
+    void startSession(Seconds time) { start_ = time; }
+
+    /// False while two seconds of frames wait for the encoder. Under a manual clock, which outruns any encoder,
+    /// appendVideo() waits for room instead, and this is never false for that reason.
+    bool isReadyForMoreVideo() const;
+
+    /// False when the frame is not taken: the writer is not ready, or the time is not later than the last frame's.
+    bool appendVideo(const QImage& pixels, Seconds time);
+
+    /// `time` is that of the first sample. Gaps become silence, and what overlaps earlier sound or lies before the
+    /// start is cut, so sound stays with its picture however the times are shifted around a pause.
+    bool appendAudio(std::vector<int16_t> samples, Seconds time);
+
+    /// The completion always comes, later and on the main thread, even if the writer has gone by then. It says
+    /// whether the movie is complete; one without a single frame is not.
+    void finish(std::function<void(bool completed)> completion);
+
+    /// Leaves no file behind. Does nothing after finish().
+    void cancel();
+
+private:
+    struct Job;
+
+    std::shared_ptr<Job> job_;
+    base::OperationQueue queue_;
+    std::optional<Seconds> start_;
+    std::optional<Seconds> lastFrameTime_;
+};
+
+}  // namespace av

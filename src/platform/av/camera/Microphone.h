@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/av/Buffers.h"
+
+#include <memory>
+
+namespace av::camera {
+
+/// The sound that goes with the cameras' pictures.
+class Microphone {
+public:
+    virtual ~Microphone() = default;
+
+    /// What the device file names (a file's sound, looped, or a sound device), else the system's input. Whatever
+    /// cannot be heard is silence, so there always is a microphone.
+    static std::unique_ptr<Microphone> open(Seconds now);
+
+    /// What was heard since the last call; perhaps nothing.
+    virtual AudioBuffer read(Seconds now) = 0;
+};
+
+}  // namespace av::camera

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/av/MovieSettings.h"
+#include "platform/av/codec/Handles.h"
+
+#include <QImage>
+
+#include <span>
+#include <vector>
+
+namespace av::codec {
+
+/// Encodes a QuickTime movie on the caller's thread. It is written beside its path and moved there by a successful
+/// finish(); otherwise the encoder leaves nothing behind. After the first error every call does nothing.
+class MovieEncoder {
+public:
+    MovieEncoder(QString path, const MovieSettings& settings);
+    ~MovieEncoder();
+
+    const std::optional<Error>& error() const { return error_; }
+
+    /// Times count from the start of the movie. A picture no later than the one before it is left out.
+    void writePicture(const QImage& picture, Seconds time);
+    /// A gap before the samples is filled with silence, and what overlaps earlier ones is left out.
+    void writeSound(std::span<const int16_t> samples, Seconds time);
+
+    /// A movie to which nothing was written is an error.
+    void finish();
+
+private:
+    struct Stream {
+        Handle<AVCodecContext> codec;
+        AVStream* track = nullptr;
+        Handle<AVFrame> frame = makeFrame();
+    };
+    struct Close {
+        void operator()(AVFormatContext* context) const;
+    };
+
+    int open(const MovieSettings& settings);
+    int addVideo(const VideoSettings& settings);
+    int addAudio(const AudioSettings& settings);
+    int addTrack(Stream& stream);
+    /// Encodes the waiting sound in whole frames, and the rest too when it is the last.
+    void encodeSound(bool last);
+    /// A null frame drains the codec.
+    void encode(Stream& stream, const AVFrame* frame);
+    bool check(int status);
+    QString partialPath() const;
+
+    QString path_;
+    std::unique_ptr<AVFormatContext, Close> output_;
+    Stream video_;
+    Stream audio_;
+    Handle<SwsContext> scaler_;
+    Handle<AVPacket> packet_ = makePacket();
+    int64_t lastPictureTick_ = -1;
+    int64_t samplesEncoded_ = 0;
+    std::vector<int16_t> waitingSound_;
+    std::optional<Error> error_;
+};
+
+}  // namespace av::codec
