@@ -19,10 +19,10 @@ MovieSettings settingsFor(const Composition& composition) {
     MovieSettings settings;
     if (const auto track = composition.videoTrack()) {
         const QSize size = composition.naturalSize();
-        settings.video = {
-            .size = size,
-            .bitRate = std::max(size.width() * size.height() * kBitsPerPixelAndSecond, kLowestVideoBitRate),
-            .rotation = static_cast<double>(track->rotation)};
+        settings.video = {.size = size,
+                          .bitRate =
+                              std::max(size.width() * size.height() * kBitsPerPixelAndSecond, kLowestVideoBitRate),
+                          .rotation = static_cast<double>(track->rotation)};
     }
     if (!composition.segments(MediaType::Audio).empty())
         settings.audio = {kAudioBitRate};

@@ -95,7 +95,8 @@ void Player::showPicture() {
 Player::TimeObserver Player::addTimeObserver(base::Owner owner, Seconds interval,
                                              std::function<void(Seconds)> callback) {
     const TimeObserver observer{++observersAdded_};
-    timeObservers_[observer] = {std::max(interval, kTickInterval / 2), base::tied(std::move(owner), std::move(callback))};
+    timeObservers_[observer] = {std::max(interval, kTickInterval / 2),
+                                base::tied(std::move(owner), std::move(callback))};
     return observer;
 }
 

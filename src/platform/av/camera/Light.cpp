@@ -78,7 +78,8 @@ void applyGain(QImage& picture, double gain) {
 void defocus(QImage& picture, double amount) {
     if (amount <= 0)
         return;
-    const QImage small = picture.scaled(picture.size() / kBlurReduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small =
+        picture.scaled(picture.size() / kBlurReduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(amount);

@@ -71,7 +71,8 @@ double fastestRate(const QFile& device, uint32_t format, v4l2_frmsize_discrete s
     for (v4l2_frmivalenum interval{.pixel_format = format, .width = size.width, .height = size.height};
          ask(device, VIDIOC_ENUM_FRAMEINTERVALS, interval); ++interval.index) {
         if (interval.discrete.numerator > 0)
-            fastest = std::max(fastest, static_cast<double>(interval.discrete.denominator) / interval.discrete.numerator);
+            fastest =
+                std::max(fastest, static_cast<double>(interval.discrete.denominator) / interval.discrete.numerator);
     }
     return fastest;
 }
@@ -104,7 +105,8 @@ codec::Input::Options bestMode(const QString& path) {
 
 QStringList findWebcams() {
     QStringList webcams;
-    for (const QFileInfo& entry : QDir(QStringLiteral("/dev")).entryInfoList({QStringLiteral("video*")}, QDir::System)) {
+    for (const QFileInfo& entry :
+         QDir(QStringLiteral("/dev")).entryInfoList({QStringLiteral("video*")}, QDir::System)) {
         if (QFile device(entry.filePath()); openDevice(device) && !pixelFormatsOf(device).empty())
             webcams << entry.filePath();
     }

@@ -1,0 +1,160 @@
+#include "platform/av/MovieWriter.h"
+
+#include "platform/base/Clock.h"
+#include "support/Movies.h"
+#include "support/Paths.h"
+#include "support/Waiting.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
+
+namespace av {
+namespace {
+
+using test::looksLike;
+
+constexpr Seconds kStart = 5000;
+constexpr Seconds kFrame = 1.0 / kFrameRate;
+const MovieSettings kSettings{VideoSettings{.size = {128, 96}}, AudioSettings{}};
+
+/// With a white square at the top left.
+QImage frameOf(QColor colour) {
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(colour);
+    QPainter(&frame).fillRect(0, 0, 16, 16, Qt::white);
+    return frame;
+}
+
+std::vector<int16_t> tone(Seconds length) {
+    std::vector<int16_t> samples(std::lround(length * kSampleRate));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(10000 * std::cos(static_cast<double>(i) / 10));
+    return samples;
+}
+
+class Writing : public testing::Test {
+protected:
+    Writing() { folder.mkpath("."); }
+
+    static bool finish(MovieWriter& writer) {
+        std::optional<bool> result;
+        writer.finish([&](bool completed) { result = completed; });
+        test::settle();
+        return result.value();
+    }
+
+    QStringList files() const { return folder.entryList(QDir::Files); }
+
+    base::ManualClock clock;
+    QDir folder{test::scratchPath("movies")};
+    QString path = folder.filePath("movie.mov");
+};
+
+TEST_F(Writing, MakesAScaledTurnedMovieThatOthersRead) {
+    MovieSettings settings = kSettings;
+    settings.video->rotation = 90;
+    MovieWriter writer(path, settings);
+    EXPECT_FALSE(writer.appendVideo(frameOf(Qt::blue), kStart));
+    writer.startSession(kStart);
+    for (int i = 0; i < 3 * kFrameRate; ++i) {
+        ASSERT_TRUE(writer.appendVideo(frameOf(test::movieColourAt(i * kFrame)), kStart + i * kFrame));
+        ASSERT_TRUE(writer.appendAudio(tone(kFrame), kStart + i * kFrame));
+    }
+    EXPECT_FALSE(writer.appendVideo(frameOf(Qt::blue), kStart + 1));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(finish(writer));
+    EXPECT_EQ(files(), QStringList{"movie.mov"});
+
+    const QJsonObject video = test::probeStream(path, "v");
+    EXPECT_EQ(video["codec_name"], "h264");
+    EXPECT_EQ(video["width"], 128);
+    EXPECT_EQ(video["nb_read_frames"], "90");
+    EXPECT_NEAR(test::probeDuration(path, "v"), 3, 0.002);
+    const QJsonObject audio = test::probeStream(path, "a");
+    EXPECT_EQ(audio["codec_name"], "aac");
+    EXPECT_EQ(audio["channels"], 1);
+    EXPECT_NEAR(test::probeDuration(path, "a"), 3, 0.03);
+
+    const QImage shown = test::movieFrameAt(path, 1.5);
+    ASSERT_EQ(shown.size(), QSize(96, 128));
+    EXPECT_TRUE(looksLike(shown.pixelColor(90, 5), Qt::white));
+    EXPECT_TRUE(looksLike(shown.pixelColor(5, 5), Qt::green));
+}
+
+TEST_F(Writing, KeepsSoundAtItsTimeThroughGapsAndOverlaps) {
+    MovieWriter writer(path, {.audio = AudioSettings{}});
+    writer.startSession(kStart);
+    writer.appendAudio(std::vector<int16_t>(kSampleRate / 2), kStart - 0.2);
+    writer.appendAudio(std::vector<int16_t>(kSampleRate / 2), kStart + 0.1);
+    writer.appendAudio(tone(0.2), kStart + 1);
+    ASSERT_TRUE(finish(writer));
+
+    const auto sound = test::movieSound(path);
+    const auto onset = std::ranges::find_if(sound, [](int16_t sample) { return std::abs(sample) > 5000; });
+    EXPECT_NEAR(static_cast<double>(onset - sound.begin()) / kSampleRate, 1, 0.002);
+}
+
+TEST_F(Writing, LeavesNothingWhenCancelledEmptyOrImpossible) {
+    MovieWriter cancelled(path, kSettings);
+    cancelled.startSession(kStart);
+    cancelled.appendVideo(frameOf(Qt::red), kStart);
+    cancelled.cancel();
+    EXPECT_EQ(files(), QStringList());
+    EXPECT_FALSE(finish(cancelled));
+
+    MovieWriter empty(path, kSettings);
+    EXPECT_FALSE(finish(empty));
+
+    MovieWriter homeless(folder.filePath("missing/movie.mov"), kSettings);
+    EXPECT_EQ(homeless.error().value().code, -ENOENT);
+    EXPECT_FALSE(finish(homeless));
+
+    MovieWriter sizeless(path, {.video = VideoSettings{.size = {0, 0}}});
+    EXPECT_EQ(sizeless.status(), MovieWriter::Status::Failed);
+    EXPECT_EQ(files(), QStringList());
+}
+
+TEST_F(Writing, FinishesAfterTheWriterHasGone) {
+    bool completed = false;
+    {
+        MovieWriter writer(path, kSettings);
+        writer.startSession(kStart);
+        writer.appendVideo(frameOf(Qt::red), kStart);
+        writer.finish([&](bool result) { completed = result; });
+    }
+    test::settle();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(test::probeStream(path, "v")["nb_read_frames"], "1");
+}
+
+TEST_F(Writing, FailsWhenTheDiskIsFull) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{20'000, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+
+    MovieWriter writer(path, kSettings);
+    writer.startSession(kStart);
+    std::mt19937 random;
+    QImage noise(128, 96, QImage::Format_RGB32);
+    for (int i = 0; i < kFrameRate; ++i) {
+        std::generate_n(noise.bits(), noise.sizeInBytes(), std::ref(random));
+        writer.appendVideo(noise, kStart + i * kFrame);
+    }
+    const bool completed = finish(writer);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(writer.error().value().code, -EFBIG);
+    EXPECT_EQ(files(), QStringList());
+}
+
+}  // namespace
+}  // namespace av
