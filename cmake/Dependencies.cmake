@@ -18,6 +18,8 @@ find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
 set(opencv_modules core imgproc video)
 if(BUILD_TESTING)
     list(APPEND opencv_modules objdetect imgcodecs)
+    find_path(GLIMMORA_OPENCV_CASCADES haarcascade_frontalface_alt.xml PATHS /usr/share/opencv4/haarcascades REQUIRED
+              DOC "OpenCV's cascades, which mark faces for the trainer and are the benchmark's baseline")
 endif()
 foreach(module IN LISTS opencv_modules)
     find_library(OPENCV_${module} opencv_${module} REQUIRED)
