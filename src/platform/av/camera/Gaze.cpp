@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kWideField = 0.96;
 constexpr double kNarrowField = 0.34;
+/// Where the mountains stand, as a share of the photograph's height.
+constexpr double kSkyline = 0.33;
 
 // Distances are in widths of the view.
 constexpr double kPanStep = 0.025;
@@ -36,15 +38,16 @@ QRectF Gaze::viewAt(Seconds time, QPointF panned, const QRectF& widest, QSize ph
     const double unit = view.width();
     // A panorama is swept to the right, so it starts at the left.
     if (narrow_)
-        view.moveLeft(kDrift * unit);
+        view.moveCenter({(0.5 + kDrift) * unit, kSkyline * photograph.height()});
 
-    const double headroom = std::max((photograph.height() - view.height()) / 2 / unit - kDrift, 0.0);
+    const double highest = std::min(kDrift - view.top() / unit, 0.0);
+    const double lowest = std::max((photograph.height() - view.bottom()) / unit - kDrift, 0.0);
     target_ += (panned - std::exchange(panned_, panned)) * kPanStep;
-    target_.setY(std::clamp(target_.y(), -headroom, headroom));
+    target_.setY(std::clamp(target_.y(), highest, lowest));
 
     const Seconds elapsed = std::max(time - std::exchange(time_, time), 0.0);
     offset_ += {glide(target_.x() - offset_.x(), elapsed), glide(target_.y() - offset_.y(), elapsed)};
-    offset_.setY(std::clamp(offset_.y(), -headroom, headroom));
+    offset_.setY(std::clamp(offset_.y(), highest, lowest));
 
     const QPointF drift(swing(time, kSidewaysPeriod), swing(time, kUpwardPeriod));
     return view.translated((offset_ + drift * kDrift) * unit);
