@@ -1,0 +1,289 @@
+#include "library/RVAPVInfo.h"
+
+#include "library/MediaProbe.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "library/RVDBMgr.h"
+#include "library/RVImageCache.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/image/Codec.h"
+
+#include <QFile>
+
+using library::Connection;
+
+namespace {
+
+/// In the order of row() and setRow().
+const QStringList kColumns{
+    "type",      "source",       "width",        "height",       "duration",          "latitude",
+    "longitude", "fileName",     "createdTime",  "modifiedTime", "attachedEffectIDs", "savedToCameraRoll",
+    "tag",       "apvPhotoType", "thumbnailData"};
+
+struct Filter {
+    QString condition;
+    QVariantList values;
+};
+
+Filter filterOf(RVAPVInfo::Type type) {
+    return type == RVAPVInfo::Type::Any ? Filter{"TRUE", {}} : Filter{"type = ?", {int(type)}};
+}
+
+Connection::Rows query(const QString& statement, const QVariantList& values = {}) {
+    const auto database = RVDBMgr::instance().lockDB();
+    return database ? database->run(statement, values).value_or(Connection::Rows()) : Connection::Rows();
+}
+
+QVariant queryValue(const QString& statement, const QVariantList& values = {}) {
+    return query(statement, values).value(0).value(0);
+}
+
+QVariant millisecondsOf(const QDateTime& time) {
+    return time.isValid() ? QVariant(time.toMSecsSinceEpoch()) : QVariant();
+}
+
+QDateTime timeOf(const QVariant& milliseconds) {
+    return milliseconds.isValid() ? QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong()) : QDateTime();
+}
+
+/// Drops all that was made from a file which has been replaced or removed.
+void dropDerivedPictures(const QString& fileName) {
+    if (fileName.isEmpty())
+        return;
+    QFile::remove(library::videoPreviewPath(fileName));
+    QFile::remove(library::photoPreviewPath(fileName));
+    RVImageCache::instance().dropCollageSource(library::mediaPath(fileName));
+}
+
+}  // namespace
+
+void RVAPVInfo::createTables() {
+    RVDBMgr::instance().open();
+}
+
+std::vector<std::shared_ptr<RVAPVInfo>> RVAPVInfo::select(const QString& condition, const QVariantList& values) {
+    static const QString statement = "SELECT " + kColumns.join(", ") + ", itemID FROM APVInfo WHERE itemID IN " +
+                                     "(SELECT itemID FROM APVInfoSearch WHERE %1) ORDER BY itemID";
+    std::vector<std::shared_ptr<RVAPVInfo>> records;
+    for (const QVariantList& row : query(statement.arg(condition), values)) {
+        const auto& record = records.emplace_back(std::make_shared<RVAPVInfo>());
+        record->itemID_ = row.last().toInt();
+        record->setRow(row);
+    }
+    return records;
+}
+
+std::shared_ptr<RVAPVInfo> RVAPVInfo::apvInfoWithItemID(int itemID) {
+    const auto records = select("itemID = ?", {itemID});
+    if (records.empty())
+        return nullptr;
+    const auto& record = records.front();
+    if (record->thumbnailData_.isEmpty() && !RVAsynPhotoObserver::instance().isItemStillInProcessing(itemID) &&
+        record->describeFile())
+        record->saveToDB();
+    return record;
+}
+
+std::shared_ptr<RVAPVInfo> RVAPVInfo::apvInfoWithFileName(const QString& fileName) {
+    const auto records = select("fileName = ?", {fileName});
+    return records.empty() ? nullptr : records.front();
+}
+
+std::shared_ptr<RVAPVInfo> RVAPVInfo::lastItem() {
+    return apvInfoWithItemID(queryValue("SELECT max(itemID) FROM APVInfoSearch").toInt());
+}
+
+std::vector<std::shared_ptr<RVAPVInfo>> RVAPVInfo::recordsWithType(Type type) {
+    const auto [condition, values] = filterOf(type);
+    return select(condition, values);
+}
+
+std::vector<int> RVAPVInfo::allItemsIDWithType(Type type) {
+    const auto [condition, values] = filterOf(type);
+    std::vector<int> ids;
+    for (const QVariantList& row : query("SELECT itemID FROM APVInfoSearch WHERE " + condition + " ORDER BY 1", values))
+        ids.push_back(row.first().toInt());
+    return ids;
+}
+
+int RVAPVInfo::itemCountWithType(Type type) {
+    const auto [condition, values] = filterOf(type);
+    return queryValue("SELECT count(*) FROM APVInfoSearch WHERE " + condition, values).toInt();
+}
+
+int RVAPVInfo::nextValidItemIDWith(Type type) {
+    const QString prefix = library::filePrefixOf(type);
+    int number = queryValue("SELECT max(fileNumber) FROM APVInfoSearch WHERE filePrefix = ?", {prefix}).toInt() + 1;
+    while (library::isNameTaken({prefix, number}))
+        ++number;
+    return number;
+}
+
+void RVAPVInfo::deleteRecordWithItemID(int itemID) {
+    deleteWhere("itemID = ?", itemID);
+}
+
+void RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
+    deleteWhere("fileName = ?", fileName);
+}
+
+void RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {
+    Connection::Rows deleted;
+    if (const auto database = RVDBMgr::instance().lockDB()) {
+        library::Transaction transaction(*database);
+        const QString matching = " FROM APVInfoSearch WHERE " + condition;
+        const auto rows = database->run("SELECT itemID, fileName" + matching, {value});
+        if (rows && database->run("DELETE FROM APVInfo WHERE itemID IN (SELECT itemID" + matching + ')', {value}) &&
+            database->run("DELETE" + matching, {value}) && transaction.commit())
+            deleted = *rows;
+    }
+    for (const QVariantList& row : deleted) {
+        RVImageCache::instance().dropThumb(row[0].toInt());
+        dropDerivedPictures(row[1].toString());
+    }
+    base::removePath(latestItemThumbPath());
+}
+
+QString RVAPVInfo::latestItemThumbPath() {
+    return base::libraryPath("LatestItemThumb.jpg");
+}
+
+QVariantList RVAPVInfo::row() const {
+    return {int(type_),
+            source_,
+            deminsions_.width(),
+            deminsions_.height(),
+            duration_,
+            coordinate_.latitude,
+            coordinate_.longitude,
+            fileName_,
+            millisecondsOf(createdTime_),
+            millisecondsOf(modifiedTime_),
+            attachedEffectIDs_,
+            savedToCameraRoll_,
+            tag_,
+            apvPhotoType_,
+            thumbnailData_};
+}
+
+void RVAPVInfo::setRow(const QVariantList& values) {
+    auto next = [cursor = values.begin()]() mutable { return *cursor++; };
+    type_ = Type(next().toInt());
+    source_ = next().toInt();
+    deminsions_ = {next().toDouble(), next().toDouble()};
+    duration_ = next().toDouble();
+    coordinate_ = {next().toDouble(), next().toDouble()};
+    fileName_ = next().toString();
+    createdTime_ = timeOf(next());
+    modifiedTime_ = timeOf(next());
+    attachedEffectIDs_ = next().toString();
+    savedToCameraRoll_ = next().toBool();
+    tag_ = next().toString();
+    apvPhotoType_ = next().toInt();
+    thumbnailData_ = next().toByteArray();
+    storedRow_ = row();
+}
+
+bool RVAPVInfo::saveToDB() {
+    const bool newPicture = hasNewPicture();
+    if (newPicture)
+        modifiedTime_ = base::currentDate();
+    {
+        const auto database = RVDBMgr::instance().lockDB();
+        if (!database)
+            return false;
+        library::Transaction transaction(*database);
+        const auto id = itemID_ == kNotFound ? insert(*database) : update(*database) ? itemID_ : std::optional<int>();
+        if (!id || !storeSearchRow(*database, *id) || !transaction.commit())
+            return false;
+        itemID_ = *id;
+    }
+    storedRow_ = row();
+    RVImageCache::instance().dropThumb(itemID_);
+    if (newPicture)
+        replacePreviews();
+    return true;
+}
+
+bool RVAPVInfo::hasNewPicture() const {
+    return storedRow_.isEmpty() || newPreview_ ||
+           storedRow_[kColumns.indexOf("thumbnailData")].toByteArray() != thumbnailData_;
+}
+
+std::optional<int> RVAPVInfo::insert(Connection& database) const {
+    static const QString statement = QString("INSERT INTO APVInfo (%1) VALUES (%2)")
+                                         .arg(kColumns.join(", "), QStringList(kColumns.size(), "?").join(", "));
+    if (!database.run(statement, row()))
+        return std::nullopt;
+    return int(database.lastInsertedID());
+}
+
+bool RVAPVInfo::update(Connection& database) const {
+    if (!database.value("SELECT itemID FROM APVInfo WHERE itemID = ?", {itemID_}).isValid())
+        return false;
+    const QVariantList current = row();
+    QStringList assignments;
+    QVariantList values;
+    for (qsizetype i = 0; i < kColumns.size(); ++i) {
+        if (current[i] != storedRow_[i]) {
+            assignments.append(kColumns[i] + " = ?");
+            values.append(current[i]);
+        }
+    }
+    return values.isEmpty() ||
+           database.run("UPDATE APVInfo SET " + assignments.join(", ") + " WHERE itemID = ?", values << itemID_);
+}
+
+bool RVAPVInfo::storeSearchRow(Connection& database, int itemID) const {
+    const auto [prefix, number] = library::parseFileName(fileName_).value_or(library::NumberedName());
+    return database
+        .run("REPLACE INTO APVInfoSearch VALUES (?, ?, ?, ?, ?)", {itemID, int(type_), fileName_, prefix, number})
+        .has_value();
+}
+
+void RVAPVInfo::replacePreviews() {
+    dropDerivedPictures(fileName_);
+    const QByteArray preview = std::exchange(newPreview_, std::nullopt).value_or(QByteArray());
+    if (!preview.isEmpty() && !fileName_.isEmpty())
+        base::writeFile(type_ == Type::Video ? videoPreviewPath() : library::photoPreviewPath(fileName_), preview);
+}
+
+void RVAPVInfo::dumpThumb() const {
+    if (!thumbnailData_.isEmpty())
+        base::writeFile(latestItemThumbPath(), thumbnailData_);
+}
+
+QByteArray RVAPVInfo::optimizedThumbnailData() const {
+    if (type_ == Type::Video)
+        return {};
+    return newPreview_ ? *newPreview_ : base::readFile(library::photoPreviewPath(fileName_)).value_or(QByteArray());
+}
+
+void RVAPVInfo::updateOpThumb(const image::Image& picture) {
+    newPreview_ =
+        library::needsOptimizedPreview(picture.pixelSize()) ? library::optimizedPreviewOf(picture) : QByteArray();
+}
+
+bool RVAPVInfo::describeFile() {
+    const auto facts = library::probeMedia(filePath(), type_);
+    if (!facts)
+        return false;
+    deminsions_ = facts->size;
+    duration_ = facts->duration;
+    thumbnailData_ = library::thumbnailDataOf(facts->still);
+    if (type_ == Type::Video)
+        newPreview_ = image::encodeJpeg(facts->still);
+    else
+        newPreview_ =
+            library::needsOptimizedPreview(facts->size) ? library::optimizedPreviewOf(facts->still) : QByteArray();
+    return true;
+}
+
+QString RVAPVInfo::filePath() const {
+    return fileName_.isEmpty() ? QString() : library::mediaPath(fileName_);
+}
+
+QString RVAPVInfo::videoPreviewPath() const {
+    return fileName_.isEmpty() ? QString() : library::videoPreviewPath(fileName_);
+}

@@ -1,0 +1,166 @@
+#include "library/RVAsynPhotoObserver.h"
+
+#include "common/CaptureNotifications.h"
+#include "library/MediaImport.h"
+#include "library/MediaProbe.h"
+#include "library/RVAPVInfo.h"
+#include "library/RVDBMgr.h"
+#include "library/RVSaveToTool.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/PropertyList.h"
+
+namespace {
+
+bool contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+}  // namespace
+
+RVAsynPhotoObserver& RVAsynPhotoObserver::instance() {
+    static RVAsynPhotoObserver observer;
+    return observer;
+}
+
+RVAsynPhotoObserver::RVAsynPhotoObserver() {
+    listenTo(kRMKMediaSessionPhotoDidFinishedNotification, &RVAsynPhotoObserver::complete);
+    listenTo(kRMKMediaSessionVideoDidFinishedNotification, &RVAsynPhotoObserver::complete);
+    listenTo(kRMKMediaSessionPhotoDidFailedNotification, &RVAsynPhotoObserver::discard);
+    listenTo(kRMKMediaSessionVideoDidFailedNotification, &RVAsynPhotoObserver::discard);
+}
+
+void RVAsynPhotoObserver::listenTo(const QString& notification, void (RVAsynPhotoObserver::*settle)(int)) {
+    base::notifications().addObserver(this, notification, [this, settle](const base::Notification& report) {
+        const QVariant itemID = report.userInfo[kRMKMediaSessionPropertyReservedDictionary].toMap()[kReservedItemIDKey];
+        if (itemID.isValid())
+            queue_.add(std::bind_front(settle, this, itemID.toInt()));
+    });
+}
+
+void RVAsynPhotoObserver::setCopiesToAlbum(std::function<bool()> setting) {
+    copiesToAlbum_ = std::move(setting);
+}
+
+std::unique_lock<std::mutex> RVAsynPhotoObserver::lockList() {
+    std::unique_lock lock(mutex_);
+    if (!std::exchange(loaded_, true)) {
+        RVDBMgr::instance().open();  // which removes the list of a database that was lost
+        for (const QVariant& id : base::readPlist(library::processingListPath()).toList())
+            items_.push_back(id.toInt());
+        leftovers_ = items_;
+    }
+    return lock;
+}
+
+void RVAsynPhotoObserver::changeList(const std::function<void(std::vector<int>&)>& change) {
+    {
+        const auto lock = lockList();
+        const std::vector<int> before = items_;
+        change(items_);
+        if (items_ == before)
+            return;
+        base::writePlist(library::processingListPath(), QVariantList(items_.begin(), items_.end()));
+    }
+    base::notifications().post(kProcessingItemCountChanged, this);
+}
+
+void RVAsynPhotoObserver::addProcessingItem(int itemID) {
+    changeList([itemID](std::vector<int>& items) {
+        if (!contains(items, itemID))
+            items.push_back(itemID);
+    });
+}
+
+void RVAsynPhotoObserver::removeProcessingItem(int itemID) {
+    changeList([itemID](std::vector<int>& items) { std::erase(items, itemID); });
+}
+
+bool RVAsynPhotoObserver::isItemStillInProcessing(int itemID) {
+    return contains(allItemsInProcessing(), itemID);
+}
+
+bool RVAsynPhotoObserver::isAnyItemStillInProcessing() {
+    return !allItemsInProcessing().empty();
+}
+
+std::vector<int> RVAsynPhotoObserver::allItemsInProcessing() {
+    const auto lock = lockList();
+    return items_;
+}
+
+void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueued) {
+    const auto lock = lockList();
+    for (const int itemID : std::exchange(leftovers_, {})) {
+        if (!contains(stillQueued, itemID))
+            queue_.add([this, itemID] {
+                if (isItemStillInProcessing(itemID))
+                    complete(itemID);
+            });
+    }
+}
+
+void RVAsynPhotoObserver::setApplicationInBackground(bool inBackground) {
+    const std::scoped_lock lock(mutex_);
+    if (inBackground == finishedInBackground_.has_value())
+        return;
+    if (inBackground) {
+        finishedInBackground_.emplace();
+        return;
+    }
+    queue_.add([this, finished = *std::exchange(finishedInBackground_, std::nullopt)] {
+        for (const int itemID : finished) {
+            if (const auto record = RVAPVInfo::apvInfoWithItemID(itemID))
+                announce(*record);
+        }
+    });
+}
+
+void RVAsynPhotoObserver::complete(int itemID) {
+    if (!isItemStillInProcessing(itemID)) {
+        // The save was queued before the database was lost, so its id says nothing; its file must not be overlooked.
+        library::importUnlistedFiles();
+        return;
+    }
+    const auto record = RVAPVInfo::apvInfoWithItemID(itemID);
+    if (!record || !base::fileExists(record->filePath())) {
+        discard(itemID);
+        return;
+    }
+
+    if (record->describeFile())
+        copyToAlbumIfWanted(*record);
+    else
+        record->setThumbnailData(library::thumbnailDataOf(library::placeholderThumbnail()));
+    const bool saved = record->saveToDB();
+    if (saved)
+        record->dumpThumb();
+    removeProcessingItem(itemID);
+    if (saved)
+        announce(*record);
+}
+
+void RVAsynPhotoObserver::discard(int itemID) {
+    if (!isItemStillInProcessing(itemID))
+        return;
+    RVAPVInfo::deleteRecordWithItemID(itemID);
+    removeProcessingItem(itemID);
+}
+
+void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record) {
+    bool wanted = false;
+    if (!record.savedToCameraRoll())
+        base::runOnMainAndWait([&] { wanted = copiesToAlbum_ && copiesToAlbum_(); });
+    if (wanted)
+        record.setSavedToCameraRoll(library::copyToAlbum(record.filePath()) == device::PhotoLibraryError::None);
+}
+
+void RVAsynPhotoObserver::announce(const RVAPVInfo& record) {
+    if (const std::scoped_lock lock(mutex_); finishedInBackground_)
+        finishedInBackground_->push_back(record.itemID());
+    base::notifications().post(
+        kFinishGenerateItemThumb, this,
+        {{kGeneratedItemThumb, QVariant::fromValue(image::Image::fromData(record.thumbnailData()))},
+         {kFinishGenerateItemThumbID, QString::number(record.itemID())}});
+}

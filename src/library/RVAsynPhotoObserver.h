@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/base/OperationQueue.h"
+
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class RVAPVInfo;
+
+/// Posted, on any thread, whenever the list of items in processing has changed.
+inline const QString kProcessingItemCountChanged = QStringLiteral("kProcessingItemCountChanged");
+
+/// Posted, on any thread, when an item's record and thumbnail are complete.
+inline const QString kFinishGenerateItemThumb = QStringLiteral("FinishGenerateItemThumb");
+/// In its user info: the thumbnail, an image::Image, and the item id as a decimal text.
+inline const QString kGeneratedItemThumb = QStringLiteral("GeneratedItemThumb");
+inline const QString kFinishGenerateItemThumbID = QStringLiteral("FinishGenerateItemThumbID");
+
+/// Knows which items have a record but no finished file yet. When the media session reports on a capture, it completes
+/// or deletes the record, in the background. It listens from its first use on. Any thread.
+class RVAsynPhotoObserver : public base::Object {
+public:
+    static RVAsynPhotoObserver& instance();
+
+    /// Set and asked on the main thread: whether a finished item is also copied to the device's photo album.
+    void setCopiesToAlbum(std::function<bool()> setting);
+
+    void addProcessingItem(int itemID);
+    /// Withdraws an item whose capture was refused or cancelled. Its record is the caller's to delete.
+    void removeProcessingItem(int itemID);
+
+    bool isItemStillInProcessing(int itemID);
+    bool isAnyItemStillInProcessing();
+    std::vector<int> allItemsInProcessing();
+
+    /// Settles the items that an earlier run left in the list, except those whose save is `stillQueued`: one with a
+    /// file is completed and one without is deleted.
+    void recoverLeftoverItems(const std::vector<int>& stillQueued);
+
+    /// What finishes while the application is in the background is announced once more when it comes back.
+    void setApplicationInBackground(bool inBackground);
+
+    /// Returns when all that has been reported so far is dealt with.
+    void waitUntilIdle() const { queue_.waitUntilIdle(); }
+
+private:
+    RVAsynPhotoObserver();
+
+    void listenTo(const QString& notification, void (RVAsynPhotoObserver::*settle)(int itemID));
+    /// Locks the list, which is read from its file at the first call.
+    std::unique_lock<std::mutex> lockList();
+    void changeList(const std::function<void(std::vector<int>&)>& change);
+
+    void complete(int itemID);
+    void discard(int itemID);
+    void copyToAlbumIfWanted(RVAPVInfo& record);
+    void announce(const RVAPVInfo& record);
+
+    std::mutex mutex_;
+    bool loaded_ = false;
+    std::vector<int> items_;
+    std::vector<int> leftovers_;
+    /// Present while the application is in the background.
+    std::optional<std::vector<int>> finishedInBackground_;
+    std::function<bool()> copiesToAlbum_;
+    base::OperationQueue queue_;
+};
