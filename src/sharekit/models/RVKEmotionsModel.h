@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+/// One key of the emoticon keyboard.
+struct RVKEmotionsModel {
+    QString content;  ///< The token that goes into the message.
+    int length = 0;   ///< Of the token, in characters.
+};
