@@ -13,8 +13,10 @@ inline const QString kRVKshareServiceTaskDidResumeNotification = QStringLiteral(
 inline const QString kRVKshareServiceTaskDidCancelNotification = QStringLiteral("RVKShareServiceTaskDidCancel");
 inline const QString kRVKshareServiceTaskDidFinishNotification = QStringLiteral("RVKShareServiceTaskDidFinish");
 inline const QString kRVKshareServiceTaskDidFailNotification = QStringLiteral("RVKShareServiceTaskDidFail");
-inline const QString kRVKshareServiceTaskQueueDidChangeNotification = QStringLiteral("RVKShareServiceTaskQueueDidChange");
-inline const QString kRVKshareServiceTaskQueueDidFinishNotification = QStringLiteral("RVKShareServiceTaskQueueDidFinish");
+inline const QString kRVKshareServiceTaskQueueDidChangeNotification =
+    QStringLiteral("RVKShareServiceTaskQueueDidChange");
+inline const QString kRVKshareServiceTaskQueueDidFinishNotification =
+    QStringLiteral("RVKShareServiceTaskQueueDidFinish");
 
 /// A callback may do anything to the queue; the task stays alive until it returns.
 class RVKShareServiceDelegate {

@@ -251,11 +251,14 @@ void RVKSharer::adoptLogin() {
 // Requests
 
 void RVKSharer::get(const QString& action, const QVariantMap& params, ReplyHandler handler) {
-    createRequestWithHttpMethod(HttpMethod::Get, sharerAPIPrefix() + action, merged(params, requestParams()), {}, std::move(handler));
+    createRequestWithHttpMethod(HttpMethod::Get, sharerAPIPrefix() + action, merged(params, requestParams()), {},
+                                std::move(handler));
 }
 
-void RVKSharer::post(const QString& action, const QVariantMap& params, const RequestOptions& options, ReplyHandler handler) {
-    createRequestWithHttpMethod(HttpMethod::Post, sharerAPIPrefix() + action, merged(params, requestParams()), options, std::move(handler));
+void RVKSharer::post(const QString& action, const QVariantMap& params, const RequestOptions& options,
+                     ReplyHandler handler) {
+    createRequestWithHttpMethod(HttpMethod::Post, sharerAPIPrefix() + action, merged(params, requestParams()), options,
+                                std::move(handler));
 }
 
 void RVKSharer::createRequestWithHttpMethod(HttpMethod method, const QString& url, const QVariantMap& params,
@@ -340,6 +343,7 @@ void RVKSharer::setUploadProgressDelegate(Weak<UploadProgressDelegate> delegate)
 }
 
 void RVKSharer::reportProgressOf(net::HttpRequest& request) {
-    request.onUploadProgress(base::tied(
-        this, [this](float progress) { uploadProgressDelegate_.notify(&UploadProgressDelegate::setProgress, progress); }));
+    request.onUploadProgress(base::tied(this, [this](float progress) {
+        uploadProgressDelegate_.notify(&UploadProgressDelegate::setProgress, progress);
+    }));
 }

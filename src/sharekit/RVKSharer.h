@@ -114,7 +114,8 @@ protected:
     RVKSharer(const sharekit::NetworkProfile& profile, std::shared_ptr<RVKAuthorize> authorizer);
 
     /// Makes a member the function of the action whose APIFounction() is `name`.
-    template <typename Network> void defineAction(const QString& name, void (Network::*function)(const QVariantMap&)) {
+    template <typename Network>
+    void defineAction(const QString& name, void (Network::*function)(const QVariantMap&)) {
         actions_[name] = std::bind_front(function, static_cast<Network*>(this));
     }
 
@@ -133,7 +134,8 @@ protected:
 
     /// Calls an action under the API prefix.
     void get(const QString& action, const QVariantMap& params, ReplyHandler handler);
-    void post(const QString& action, const QVariantMap& params, const sharekit::RequestOptions& options, ReplyHandler handler);
+    void post(const QString& action, const QVariantMap& params, const sharekit::RequestOptions& options,
+              ReplyHandler handler);
     /// Builds, signs and sends a request, or fails the action.
     void createRequestWithHttpMethod(net::HttpMethod method, const QString& url, const QVariantMap& params,
                                      const sharekit::RequestOptions& options, ReplyHandler handler);

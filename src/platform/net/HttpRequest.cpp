@@ -71,7 +71,8 @@ QString methodName(HttpMethod method) {
 }
 
 QString HttpResponse::text() const {
-    static const QRegularExpression kCharset(R"(charset\s*=\s*"?([\w.:-]+))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kCharset(R"(charset\s*=\s*"?([\w.:-]+))",
+                                             QRegularExpression::CaseInsensitiveOption);
     QStringDecoder decoder(kCharset.match(header("Content-Type")).captured(1).toLatin1().constData());
     return decoder.isValid() ? QString(decoder.decode(body)) : QString::fromLatin1(body);
 }

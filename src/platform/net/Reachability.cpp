@@ -90,7 +90,8 @@ bool Reachability::start() {
         routeChanges_->setSocket(openRouteSocket());
         routeChanges_->setEnabled(true);
     }
-    QMetaObject::invokeMethod(routeChanges_.get(), [this] { probe(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        routeChanges_.get(), [this] { probe(); }, Qt::QueuedConnection);
     return routeChanges_->isValid();
 }
 

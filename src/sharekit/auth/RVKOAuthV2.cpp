@@ -65,12 +65,14 @@ QString RVKOAuthV2::loginPageURL() const {
 void RVKOAuthV2::continueLogin(const Record& data) {
     if (profile_.flow == OAuth2Profile::Flow::Implicit)
         return acceptLoginGrant(data);
-    requestGrant({{"grant_type", "authorization_code"}, {"redirect_uri", oauth_callback()}, {"code", data.string("code")}});
+    requestGrant(
+        {{"grant_type", "authorization_code"}, {"redirect_uri", oauth_callback()}, {"code", data.string("code")}});
 }
 
 void RVKOAuthV2::requestGrant(QVariantMap fields) {
     fields.insert({{"client_id", oauth_consumer_key()}, {"client_secret", oauth_consumer_secret()}});
-    send(net::HttpMethod::Post, tokenURL(), fields, {}, [this](const Reply& reply) { acceptLoginGrant(readGrant(reply)); });
+    send(net::HttpMethod::Post, tokenURL(), fields, {},
+         [this](const Reply& reply) { acceptLoginGrant(readGrant(reply)); });
 }
 
 void RVKOAuthV2::acceptLoginGrant(const Record& grant) {

@@ -81,10 +81,10 @@ void RVKFacebookSharer::upload_video(const QVariantMap& params) {
     isPhoto_ = false;
     QVariantMap fields = params;
     fields.remove("albumID");
-    createRequestWithHttpMethod(net::HttpMethod::Post,
-                                common::generateURL(settings().address({"upload", "/me/videos"}), requestParams()), fields,
-                                {.media = {{"source", MediaField::Kind::VideoWithinLimits}}, .timeout = kVideoTimeout},
-                                [this](const Reply& reply) { didUpload(reply); });
+    createRequestWithHttpMethod(
+        net::HttpMethod::Post, common::generateURL(settings().address({"upload", "/me/videos"}), requestParams()),
+        fields, {.media = {{"source", MediaField::Kind::VideoWithinLimits}}, .timeout = kVideoTimeout},
+        [this](const Reply& reply) { didUpload(reply); });
 }
 
 void RVKFacebookSharer::didUpload(const Reply& reply) {
@@ -118,7 +118,8 @@ void RVKFacebookSharer::albums_list(const QVariantMap&) {
 }
 
 void RVKFacebookSharer::create_album(const QVariantMap& params) {
-    post("me/albums", params, {}, [this](const Reply& reply) { finishIf(reply.has("id"), reply.integer("error.code")); });
+    post("me/albums", params, {},
+         [this](const Reply& reply) { finishIf(reply.has("id"), reply.integer("error.code")); });
 }
 
 void RVKFacebookSharer::get_photos(const QVariantMap& params) {

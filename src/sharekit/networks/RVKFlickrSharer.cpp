@@ -49,8 +49,8 @@ void RVKFlickrSharer::upload_image(const QVariantMap& params) {
     const RequestOptions options{
         .media = {{"imageFile", MediaField::Kind::Photo, "photo", title.isEmpty() ? " " : title, "image/jpg"},
                   {"videoFile", MediaField::Kind::VideoWithinLimits, "photo", title}}};
-    createRequestWithHttpMethod(net::HttpMethod::Post, settings().address({"api", "/services/upload/"}), params, options,
-                                [this](const Reply& reply) { didUpload(reply.xml()); });
+    createRequestWithHttpMethod(net::HttpMethod::Post, settings().address({"api", "/services/upload/"}), params,
+                                options, [this](const Reply& reply) { didUpload(reply.xml()); });
 }
 
 void RVKFlickrSharer::didUpload(const Record& document) {

@@ -259,7 +259,8 @@ QString RVKYouKuSharer::uploadServerURL(const QString& action) const {
 
 void RVKYouKuSharer::callUploadServer(HttpMethod method, const QString& action, const QVariantMap& params,
                                       ReplyHandler handler) {
-    const RequestOptions options = method == HttpMethod::Post ? RequestOptions{.timeout = kPostTimeout} : RequestOptions{};
+    const RequestOptions options =
+        method == HttpMethod::Post ? RequestOptions{.timeout = kPostTimeout} : RequestOptions{};
     createRequestWithHttpMethod(method, uploadServerURL(action), merged(params, {{"upload_token", upload_.token}}),
                                 options, std::move(handler));
 }
