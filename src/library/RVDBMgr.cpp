@@ -92,6 +92,7 @@ RVDBMgr::Access RVDBMgr::lockDB() {
 }
 
 void RVDBMgr::connect() {
+    base::makeFolder(base::libraryPath());
     connection_ = library::Connection::open(databasePath());
     if (connection_ && isUnusable(*connection_)) {
         connection_.reset();

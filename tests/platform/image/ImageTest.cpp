@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <gtest/gtest-spi.h>
+
 namespace image {
 namespace {
 
@@ -71,6 +73,16 @@ TEST(Image, FineDetailIsAveragedWhenDrawnSmall) {
     for (int y = 0; y < 512; y += 8)
         std::fill_n(stripes.scanLine(y), 2 * stripes.bytesPerLine(), 255);
     EXPECT_NEAR(drawn(Image(stripes), {32, 32}).pixelColor(9, 9).red(), 64, 3);
+}
+
+TEST(Image, ComesFromTheBundleAtItsScaleAndOnlyOnce) {
+    const Image picture = Image::named("defaultThumb.png");
+    EXPECT_EQ(picture.size(), QSizeF(148, 148));
+    EXPECT_EQ(picture.scale(), 2);
+    EXPECT_EQ(Image::named("defaultThumb.png"), picture);
+    EXPECT_TRUE(Image::exists("defaultThumb"));
+    EXPECT_FALSE(Image::exists("nothing.png"));
+    EXPECT_NONFATAL_FAILURE(Image::named("nothing.png"), "nothing.png");
 }
 
 TEST(Canvas, RoundsUpMasksAndDrawsIntoTheCallersMemory) {

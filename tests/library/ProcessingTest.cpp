@@ -1,0 +1,162 @@
+#include "Fixtures.h"
+#include "common/CaptureNotifications.h"
+#include "common/DeviceInfo.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "library/RVGalleryController.h"
+#include "library/RVSaveToTool.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/base/PropertyList.h"
+#include "platform/base/Text.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+QStringList savedPhotos() {
+    return QDir(device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum).entryList(QDir::Files);
+}
+
+class Processing : public testing::Test, public base::Object {
+protected:
+    Processing() {
+        base::notifications().addObserver(this, kFinishGenerateItemThumb, [this](const base::Notification& finished) {
+            EXPECT_EQ(finished.userInfo[kGeneratedItemThumb].value<image::Image>().size(), QSizeF(148, 148));
+            announced.append(finished.userInfo[kFinishGenerateItemThumbID].toString());
+        });
+    }
+
+    std::shared_ptr<RVAPVInfo> startCapture(const QString& fileName) {
+        const auto record = addRecord(fileName);
+        observer.addProcessingItem(record->itemID());
+        return record;
+    }
+
+    /// From another thread, as the queue of deferred saves does.
+    static void report(const QString& name, int itemID) {
+        const QVariantMap reserved{{kReservedItemIDKey, QString::number(itemID)}};
+        base::runInBackground([=] {
+            base::notifications().post(name, nullptr, {{kRMKMediaSessionPropertyReservedDictionary, reserved}});
+        });
+        settle();
+    }
+
+    RVAsynPhotoObserver& observer = RVAsynPhotoObserver::instance();
+    QStringList announced;
+};
+
+TEST_F(Processing, AFinishedCaptureIsCompletedCopiedAndShownInTheGallery) {
+    observer.setCopiesToAlbum([] { return true; });
+    const auto placeholder = startCapture("IMG_1.jpg");
+    writePhoto(placeholder->filePath(), {400, 300});
+    EXPECT_TRUE(RVAPVInfo::lastItem()->thumbnailData().isEmpty());
+    EXPECT_EQ(base::readPlist(library::processingListPath()).toList().size(), 1);
+
+    RVGalleryController gallery;
+    QSizeF sizeInGallery;
+    base::notifications().addObserver(this, kFinishReloadItemThumb, [&](const base::Notification& reloaded) {
+        const auto task = gallery.getCachedThumb(reloaded.userInfo[kFinishReloadItemThumbID].toInt());
+        sizeInGallery = task->getExtraDataWithClass<RVAPVInfo>()->deminsions();
+    });
+    report(kRMKMediaSessionPhotoDidFinishedNotification, placeholder->itemID());
+
+    const auto record = RVAPVInfo::lastItem();
+    EXPECT_FALSE(observer.isAnyItemStillInProcessing());
+    EXPECT_THAT(announced, ElementsAre("1"));
+    EXPECT_EQ(sizeInGallery, QSizeF(400, 300));
+    EXPECT_EQ(base::readFile(RVAPVInfo::latestItemThumbPath()), record->thumbnailData());
+    EXPECT_TRUE(record->savedToCameraRoll());
+    EXPECT_EQ(savedPhotos().size(), 1);
+}
+
+TEST_F(Processing, AFailureDeletesOnlyARecordThatIsInProcessing) {
+    const auto finished = addPhoto("IMG_1.jpg");
+    const auto failing = startCapture("IMG_2.jpg");
+    report(kRMKMediaSessionVideoDidFailedNotification, failing->itemID());
+    report(kRMKMediaSessionPhotoDidFailedNotification, finished->itemID());
+    EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), ElementsAre(finished->itemID()));
+    EXPECT_FALSE(observer.isAnyItemStillInProcessing());
+}
+
+TEST_F(Processing, ASaveThatOutlivedItsDatabaseStillGetsARecord) {
+    writePhoto(library::mediaPath("IMG_40.jpg"));
+    report(kRMKMediaSessionPhotoDidFinishedNotification, 40);
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName("IMG_40.jpg"));
+}
+
+TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
+    writePhoto(addRecord("IMG_1.jpg")->filePath());
+    addRecord("IMG_2.jpg");
+    addRecord("IMG_3.jpg");
+    base::writeFile(addRecord("MOV_1.mov", RVAPVInfo::Type::Video)->filePath(), "cut short");
+    base::writePlist(library::processingListPath(), QVariantList{1, 2, 3, 4, 99});
+    startCapture("IMG_5.jpg");
+
+    observer.recoverLeftoverItems({3});
+    settle();
+    EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), ElementsAre(1, 3, 4, 5));
+    EXPECT_THAT(observer.allItemsInProcessing(), ElementsAre(3, 5));
+    EXPECT_THAT(announced, ElementsAre("1", "4"));
+    EXPECT_TRUE(savedPhotos().isEmpty());
+}
+
+TEST_F(Processing, WhatFinishedInTheBackgroundIsAnnouncedAgain) {
+    writePhoto(startCapture("IMG_1.jpg")->filePath());
+    observer.setApplicationInBackground(true);
+    report(kRMKMediaSessionPhotoDidFinishedNotification, 1);
+    observer.setApplicationInBackground(false);
+    observer.setApplicationInBackground(false);
+    settle();
+    EXPECT_THAT(announced, ElementsAre("1", "1"));
+}
+
+class Export : public testing::Test, public base::Object, public RVSaveToToolDelegate {
+protected:
+    Export() { tool.setDelegate(this); }
+
+    void lackOfFreeSpace(qint64, qint64) override { events.append("no room"); }
+    void transferStart(int count) override { events.append(base::format("start %d", count)); }
+    void taskFailed(int index, Error) override { events.append(base::format("failed %d", index)); }
+    void transferProgressUpdated(int, int done, const std::shared_ptr<RVAPVInfo>& item, bool succeeded) override {
+        events.append(base::format("%d %@ %d", done, item->fileName(), succeeded));
+    }
+    void allTasksFinish(int count, int failed, Error error) override {
+        events.append(base::format("end %d %d %d", count, failed, error));
+    }
+
+    RVSaveToTool& tool = RVSaveToTool::sharedManager();
+    QStringList events;
+};
+
+TEST_F(Export, ReportsEachTaskAndGoesOnAfterAFailure) {
+    tool.addTask(addRecord("IMG_1.jpg"));
+    tool.addTask(addPhoto("IMG_2.png"));
+    tool.startTransfer();
+    settle();
+    EXPECT_THAT(events, ElementsAre("start 2", "failed 0", "1 IMG_1.jpg 0", "2 IMG_2.png 1", "end 2 1 -3300"));
+    ASSERT_EQ(savedPhotos().size(), 1);
+    EXPECT_TRUE(savedPhotos().first().endsWith(".jpg"));
+}
+
+TEST_F(Export, StopsWhenResetAndDoesNotStartWithoutRoom) {
+    const auto record = addPhoto("IMG_1.jpg");
+    tool.addTask(record);
+    tool.addTask(record);
+    tool.startTransfer();
+    tool.reset();
+    settle();
+    EXPECT_EQ(savedPhotos().size(), 1);
+
+    // A sparse file takes no room.
+    ASSERT_TRUE(QFile::resize(record->filePath(), common::freeDiskSpace()));
+    tool.addTask(record);
+    tool.addTask(record);
+    tool.startTransfer();
+    settle();
+    EXPECT_THAT(events, ElementsAre("start 2", "no room"));
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "Fixtures.h"
+#include "library/RVDBMgr.h"
+#include "library/RVGalleryController.h"
+#include "library/RVKUploadItem.h"
+#include "platform/base/Archive.h"
+#include "support/Movies.h"
+#include "support/Process.h"
+
+namespace {
+
+using namespace test;
+using library::mediaPath;
+using testing::ElementsAre;
+using Type = RVAPVInfo::Type;
+
+QStringList listedNames() {
+    QStringList names;
+    for (const auto& record : RVAPVInfo::recordsWithType())
+        names.append(record->fileName());
+    return names;
+}
+
+TEST(MediaRecord, IsStoredWholeWhateverItsTextsHold) {
+    const QString name = "it's 照片%1'); DROP TABLE APVInfo;--.jpg";
+    const QDateTime created({2013, 5, 6}, {7, 8, 9});
+    RVAPVInfo record;
+    record.setType(Type::Video);
+    record.setFileName(name);
+    record.setDeminsions({640, 480});
+    record.setDuration(2.5);
+    record.setCoordinate2D({-33.5, 70.25});
+    record.setCreatedTime(created);
+    record.setAttachedEffectIDs("12,1030");
+    record.setThumbnailData(QByteArray("a\0b", 3));
+    ASSERT_TRUE(record.saveToDB());
+    RVDBMgr::instance().close();
+    EXPECT_EQ(RVDBMgr::instance().sqlite3Mgr(), nullptr);
+
+    const auto read = RVAPVInfo::apvInfoWithFileName(name);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->itemID(), record.itemID());
+    EXPECT_EQ(read->deminsions(), QSizeF(640, 480));
+    EXPECT_EQ(read->duration(), 2.5);
+    EXPECT_EQ(read->coordinate2D(), (RVCoordinate2D{-33.5, 70.25}));
+    EXPECT_EQ(read->createdTime(), created);
+    EXPECT_EQ(read->attachedEffectIDs(), "12,1030");
+    EXPECT_EQ(read->thumbnailData(), QByteArray("a\0b", 3));
+    EXPECT_FALSE(RVAPVInfo::apvInfoWithFileName("' OR ''='"));
+
+    const QString script = "import sqlite3, sys; print(*sqlite3.connect(sys.argv[1]).execute("
+                           "'SELECT width, APVInfoSearch.type FROM APVInfo JOIN APVInfoSearch USING (itemID)'))";
+    EXPECT_EQ(run(kPython, {"-c", script, RVDBMgr::databasePath()}).output.toStdString(), "(640.0, 2)\n");
+}
+
+TEST(MediaRecord, ListsOldestFirstAndIsNotRevivedAfterDeletion) {
+    const auto photo = addPhoto("IMG_1.jpg");
+    const auto video = addRecord("MOV_1.mov", Type::Video);
+    const auto last = addRecord("IMG_2.jpg");
+    photo->setTag("changed");
+    ASSERT_TRUE(photo->saveToDB());
+    EXPECT_THAT(RVAPVInfo::allItemsIDWithType(Type::Photo), ElementsAre(photo->itemID(), last->itemID()));
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 3);
+
+    photo->dumpThumb();
+    RVAPVInfo::deleteRecordWithItemID(last->itemID());
+    EXPECT_FALSE(base::fileExists(RVAPVInfo::latestItemThumbPath()));
+    EXPECT_EQ(RVAPVInfo::lastItem()->itemID(), video->itemID());
+    EXPECT_GT(addRecord("IMG_3.jpg")->itemID(), last->itemID());
+    EXPECT_FALSE(last->saveToDB());
+
+    RVAPVInfo::deleteRecordWithFileName("IMG_1.jpg");
+    EXPECT_THAT(listedNames(), ElementsAre("MOV_1.mov", "IMG_3.jpg"));
+    EXPECT_TRUE(base::fileExists(photo->filePath()));
+}
+
+TEST(MediaRecord, AStaleCopyDoesNotUndoAnotherSave) {
+    const auto stale = addRecord("IMG_1.jpg");
+    writePhoto(stale->filePath());
+    ASSERT_FALSE(RVAPVInfo::apvInfoWithItemID(stale->itemID())->thumbnailData().isEmpty());
+    stale->setSavedToCameraRoll(true);
+    ASSERT_TRUE(stale->saveToDB());
+
+    const auto read = RVAPVInfo::apvInfoWithFileName("IMG_1.jpg");
+    EXPECT_TRUE(read->savedToCameraRoll());
+    EXPECT_EQ(image::pixelSizeOfData(read->thumbnailData()), QSize(148, 148));
+}
+
+TEST(MediaRecord, AFailedSaveChangesNeitherTable) {
+    ASSERT_TRUE(RVDBMgr::instance().lockDB()->run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON APVInfoSearch BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    RVAPVInfo record;
+    EXPECT_FALSE(record.saveToDB());
+    EXPECT_EQ(record.itemID(), kNotFound);
+    EXPECT_EQ(RVDBMgr::instance().lockDB()->value("SELECT count(*) FROM APVInfo").toInt(), 0);
+}
+
+TEST(MediaRecord, NextNumberIsAboveAllRecordsAndNamesNoFile) {
+    EXPECT_EQ(RVAPVInfo::nextValidItemIDWith(Type::Photo), 1);
+    for (const char* name : {"IMG_9.png", "IMG_4.jpg", "holiday_77.jpg", "IMG_20130506070809.jpg"})
+        addRecord(name);
+    addRecord("MOV_30.mov", Type::Video);
+    EXPECT_EQ(RVAPVInfo::nextValidItemIDWith(Type::Photo), 10);
+    writePhoto(mediaPath("IMG_10.png"));
+    writePhoto(mediaPath("IMG_11.JPG"));
+    EXPECT_EQ(RVAPVInfo::nextValidItemIDWith(Type::Photo), 12);
+    EXPECT_EQ(RVAPVInfo::nextValidItemIDWith(Type::Video), 31);
+}
+
+TEST(MediaRecord, PreviewsLastUntilThePictureIsReplaced) {
+    const auto record = addPhoto("IMG_1.jpg");
+    const auto storedPreview = [&] { return RVAPVInfo::lastItem()->optimizedThumbnailData(); };
+    record->updateOpThumb(plainPicture({640, 4096}));
+    ASSERT_TRUE(record->saveToDB());
+    EXPECT_EQ(image::pixelSizeOfData(storedPreview()), QSize(320, 2048));
+
+    record->setSavedToCameraRoll(true);
+    ASSERT_TRUE(record->saveToDB());
+    EXPECT_FALSE(storedPreview().isEmpty());
+
+    for (const QSize ordinary : {QSize(640, 1920), QSize(700, 2099)}) {
+        record->updateOpThumb(plainPicture(ordinary));
+        ASSERT_TRUE(record->saveToDB());
+        EXPECT_TRUE(storedPreview().isEmpty());
+    }
+}
+
+TEST(MediaDatabase, IsRebuiltFromTheFolderOldestFirst) {
+    const auto takenIn = [](const char* year) {
+        return image::Metadata{
+            .exif = {{image::tag::kDateTimeOriginal, QString(year) + ":01:02 03:04:05"}, {image::tag::kMakerNote, "7"}},
+            .gps = {{image::tag::kLatitude, 12.5}, {image::tag::kLongitude, 3.0}}};
+    };
+    writePhoto(mediaPath("IMG_10.jpg"), {300, 200}, Qt::blue, takenIn("2012"));
+    writePhoto(mediaPath("IMG_9.jpg"), {64, 48}, Qt::red, takenIn("2012"));
+    writePhoto(mediaPath("trip/beach.JPG"), {64, 48}, Qt::red, takenIn("2011"));
+    base::writeFile(mediaPath("IMG_2.jpg"), "damaged");
+    base::writeFile(mediaPath("notes.txt"), "no media");
+    makeMovie(mediaPath("MOV_10.mov"), {.seconds = 1, .rotation = 90});
+
+    EXPECT_TRUE(RVDBMgr::instance().takeNeedsRebuild());
+    EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
+    RVGalleryController::rebuildFromMediaFolder();
+    RVGalleryController::reimportDCIMItem(mediaPath("IMG_9.jpg"));
+    EXPECT_THAT(listedNames(), ElementsAre("trip/beach.JPG", "IMG_9.jpg", "IMG_10.jpg", "IMG_2.jpg", "MOV_10.mov"));
+
+    const auto photo = RVAPVInfo::apvInfoWithFileName("IMG_10.jpg");
+    EXPECT_EQ(photo->deminsions(), QSizeF(300, 200));
+    EXPECT_EQ(photo->coordinate2D(), (RVCoordinate2D{12.5, 3}));
+    EXPECT_EQ(photo->attachedEffectIDs(), "7");
+    EXPECT_TRUE(looksLike(image::Image::fromData(photo->thumbnailData()).bitmap().pixelColor(2, 2), Qt::blue));
+    const auto movie = RVAPVInfo::apvInfoWithFileName("MOV_10.mov");
+    EXPECT_EQ(movie->deminsions(), QSizeF(120, 160));
+    EXPECT_NEAR(movie->duration(), 1, 0.1);
+    EXPECT_EQ(image::pixelSizeOfFile(movie->videoPreviewPath()), QSize(120, 160));
+    EXPECT_EQ(image::pixelSizeOfData(RVAPVInfo::apvInfoWithFileName("IMG_2.jpg")->thumbnailData()), QSize(148, 148));
+}
+
+TEST(MediaDatabase, ACorruptFileIsKeptAsideAndNoMediaIsLost) {
+    EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
+    addPhoto("IMG_1.jpg");
+    RVDBMgr::instance().close();
+    const QString path = RVDBMgr::databasePath();
+    const QByteArray sound = base::readFile(path).value();
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {"this is not a database, though it is long enough to be taken for one", ".corrupt"},
+        {sound.left(sound.size() / 2), ".corrupt2"},
+        {QByteArray(sound).replace(4096, 4096, QByteArray(4096, 'x')), ".corrupt3"}};
+    for (const auto& [damaged, suffix] : cases) {
+        base::writeFile(path, damaged);
+        EXPECT_TRUE(RVDBMgr::instance().takeNeedsRebuild()) << suffix.toStdString();
+        EXPECT_EQ(base::readFile(path + suffix), damaged);
+        RVGalleryController::rebuildFromMediaFolder();
+        EXPECT_THAT(listedNames(), ElementsAre("IMG_1.jpg"));
+        RVDBMgr::instance().close();
+    }
+    EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
+}
+
+TEST(UploadItem, DescribesItsRecordAndSurvivesAnArchive) {
+    const auto record = addPhoto("IMG_1.jpg");
+    const auto item = RVKUploadItem::uploadItemWithSelectItem({.index = 5, .DBIndex = record->itemID()});
+    EXPECT_EQ(item->index, 5);
+    item->finishURL = "link";
+
+    const RVKUploadItem restored(base::Archive::fromData(item->archive().toData()).value());
+    EXPECT_EQ(restored.shareType, RVKUploadItem::ShareType::Photo);
+    EXPECT_EQ(restored.DBIndex, record->itemID());
+    EXPECT_EQ(restored.finishURL, "link");
+    EXPECT_EQ(restored.index, 0);
+    EXPECT_EQ(restored.data(), base::readFile(record->filePath()));
+    EXPECT_EQ(restored.image().size(), QSizeF(64, 48));
+    EXPECT_EQ(restored.thumbnailImage().size(), QSizeF(148, 148));
+}
+
+TEST(UploadItem, WithoutARecordHasOnlyWhatItIsGiven) {
+    const auto item = RVKUploadItem::uploadItemWithSelectItem({.index = 2, .DBIndex = 99});
+    EXPECT_EQ(item->DBIndex, 0);
+    item->setImage(plainPicture({8, 8}));
+    EXPECT_TRUE(item->data().isEmpty());
+    item->shareType = RVKUploadItem::ShareType::Photo;
+    EXPECT_EQ(image::pixelSizeOfData(item->data()), QSize(8, 8));
+    item->setThumbnailImage(plainPicture({4, 4}));
+    EXPECT_EQ(image::pixelSizeOfData(item->thumbnailData()), QSize(4, 4));
+}
+
+}  // namespace
