@@ -66,8 +66,8 @@ Times measureAmong(int count) {
 const bench::Suite kSuite("library", [] {
     const Times few = measureAmong(kFewRecords);
     const Times many = measureAmong(kManyRecords);
-    bench::report("scale", many.all / few.all);
-    bench::report("lookup_scale", many.lookups / few.lookups);
+    bench::report("library.scale", many.all / few.all);
+    bench::report("library.lookup_scale", many.lookups / few.lookups);
 });
 
 }  // namespace
