@@ -9,18 +9,8 @@ using namespace effects;
 
 namespace {
 
-struct HueRange {
-    int low;
-    int high;
-};
-
 constexpr int kFeather = 20;
 constexpr int kWhole = 65536;
-
-// By class of hue, in degrees.
-constexpr HueRange g_KeepColor_Region[] = {{-26, 22},  {36, 46},   {50, 74},  {78, 154},
-                                           {160, 198}, {204, 264}, {270, 330}};
-constexpr int g_remove_region_len_half[] = {22, 3, 12, 31, 10, 20, 20};
 
 constexpr std::array<int, kFeather> g_ola_coeff{403,   1603,  3571,  6258,  9597,  13507, 17891, 22642, 27641, 32767,
                                                 37894, 42893, 47644, 52028, 55938, 59277, 61964, 63932, 65132, 65536};
