@@ -1,0 +1,1 @@
+vec3 look() { return quickGrey(picture()) < 128.0 ? BLACK : WHITE; }

@@ -1,0 +1,1 @@
+vec3 look() { return picture(1.0 - v_texCoord); }

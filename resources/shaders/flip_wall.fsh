@@ -1,0 +1,1 @@
+vec3 look() { return picture(vec2(1.0 - v_texCoord.x, v_texCoord.y)); }

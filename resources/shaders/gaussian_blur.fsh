@@ -1,0 +1,3 @@
+#include "gaussian.glsl"
+
+vec3 look() { return blurred(); }

@@ -1,0 +1,1 @@
+vec3 look() { return 255.0 - picture(); }

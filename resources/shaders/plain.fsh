@@ -1,0 +1,1 @@
+vec3 look() { return picture(); }

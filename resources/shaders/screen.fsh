@@ -1,0 +1,3 @@
+#include "layer.glsl"
+
+vec3 look() { return screen(picture(), layer()); }
