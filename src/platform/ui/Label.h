@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/Font.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+/// Shows a text: white, 17 points, on one line, at the left and vertically centred, unless told otherwise. A text
+/// that does not fit is set a little smaller before it is cut short. It takes no touches.
+class Label : public View {
+public:
+    explicit Label(const QRectF& frame = {}, const QString& text = {});
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    const QFont& font() const { return font_; }
+    void setFont(const QFont& font);
+    QColor textColor() const { return color_; }
+    void setTextColor(const QColor& color);
+    /// Horizontal, and Qt::AlignTop or Qt::AlignBottom if the text is not to be centred.
+    void setAlignment(Qt::Alignment alignment);
+    /// 0 for as many as it takes.
+    void setNumberOfLines(int lines);
+    void setElideMode(Qt::TextElideMode mode);
+    /// How far the font may shrink to fit.
+    void setMinimumScale(double scale);
+    QColor textShadowColor() const { return shadowColor_; }
+    void setTextShadow(const QColor& color, QPointF offset = {0, -1});
+
+    QSizeF sizeThatFits(QSizeF limit) const override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& bounds) override;
+    void drawText(QPainter& painter, const QRectF& area, const QColor& color);
+
+private:
+    struct Fitted;
+    void textDidChange();
+    std::shared_ptr<Fitted> fit(QSizeF room) const;
+
+    QString text_;
+    QFont font_;
+    QColor color_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    int lines_ = 1;
+    Qt::TextElideMode elideMode_ = Qt::ElideRight;
+    double minimumScale_ = 0.75;
+    QColor shadowColor_ = Qt::transparent;
+    QPointF shadowOffset_;
+    std::shared_ptr<Fitted> fitted_;
+};
+
+}  // namespace ui
