@@ -34,22 +34,61 @@ struct DispatchTables {
     FunctionMap<MergeFunction, kMergeIds> mergeFunMap;
 };
 
+void addBlackAndWhite(DispatchTables& tables);
 void addBlends(DispatchTables& tables);
+void addColorLooks(DispatchTables& tables);
 void addColorSplash(DispatchTables& tables);
 void addCurveLooks(DispatchTables& tables);
+void addCurveTunes(DispatchTables& tables);
 void addFilm(DispatchTables& tables);
+void addFocusBlurs(DispatchTables& tables);
 void addFrames(DispatchTables& tables);
 void addGeometry(DispatchTables& tables);
+void addHdrLooks(DispatchTables& tables);
+void addJigsaws(DispatchTables& tables);
+void addJitter(DispatchTables& tables);
+void addLenses(DispatchTables& tables);
+void addOilPaint(DispatchTables& tables);
 void addPalettes(DispatchTables& tables);
+void addPaperLooks(DispatchTables& tables);
 void addParticles(DispatchTables& tables);
 void addPointFilters(DispatchTables& tables);
+void addPosters(DispatchTables& tables);
+void addRainAndFire(DispatchTables& tables);
 void addRelief(DispatchTables& tables);
+void addSkinLooks(DispatchTables& tables);
+void addStrokes(DispatchTables& tables);
 void addTunes(DispatchTables& tables);
+void addVignetteTunes(DispatchTables& tables);
 
 /// Every family of the library.
 inline constexpr void (*kFamilies[])(DispatchTables&) = {
-    addBlends,   addColorSplash, addCurveLooks,   addFilm,   addFrames, addGeometry,
-    addPalettes, addParticles,   addPointFilters, addRelief, addTunes,
+    addBlackAndWhite,
+    addBlends,
+    addColorLooks,
+    addColorSplash,
+    addCurveLooks,
+    addCurveTunes,
+    addFilm,
+    addFocusBlurs,
+    addFrames,
+    addGeometry,
+    addHdrLooks,
+    addJigsaws,
+    addJitter,
+    addLenses,
+    addOilPaint,
+    addPalettes,
+    addPaperLooks,
+    addParticles,
+    addPointFilters,
+    addPosters,
+    addRainAndFire,
+    addRelief,
+    addSkinLooks,
+    addStrokes,
+    addTunes,
+    addVignetteTunes,
 };
 
 }  // namespace effects
