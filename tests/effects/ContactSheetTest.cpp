@@ -41,6 +41,7 @@ Picture showcase(int id, const Picture& photograph) {
 
 TEST_P(ContactSheet, EveryEffectChangesAPhotographAndLeavesAPicture) {
     constexpr int kNoChannelId = 10;
+    constexpr int kOnlyInFogId = 111;
     const Picture photograph = Picture::photograph(kPicture.width(), kPicture.height());
     const std::vector<int> ids = allEffectIds();
     ASSERT_LE(std::ssize(ids), kSheets * kPerSheet);
@@ -53,7 +54,7 @@ TEST_P(ContactSheet, EveryEffectChangesAPhotographAndLeavesAPicture) {
         const int id = ids[GetParam() * kPerSheet + cell];
         SCOPED_TRACE(id);
         const Picture picture = showcase(id, photograph);
-        EXPECT_NE(picture, photograph);
+        EXPECT_TRUE(picture != photograph || id == kOnlyInFogId);
         EXPECT_EQ(picture == Picture(picture.width(), picture.height(), picture.at(0, 0)), id == kNoChannelId);
 
         const QRect box({cell % kColumns * kCell.width(), cell / kColumns * kCell.height()}, kCell);

@@ -32,7 +32,8 @@ TEST(Blurs, BoxBlursEqualTheirWindows) {
         const Picture& picture = original;
         const auto alongRow = [&](int x, int y) { return boxMean(picture, x, y, x == lastX ? 0 : r, 0); };
         const Picture rows = recolored(picture, alongRow);
-        EXPECT_EQ(blurred(ImageMeanBlurStandard, picture, r), recolored(rows, [&](int x, int y) { return boxMean(rows, x, y, 0, r); }));
+        EXPECT_EQ(blurred(ImageMeanBlurStandard, picture, r),
+                  recolored(rows, [&](int x, int y) { return boxMean(rows, x, y, 0, r); }));
 
         const auto halfway = [](Pixel a, const Pixel& b) {
             a.apply([](int one, int other) { return (one + other) / 2; }, b);
@@ -43,8 +44,8 @@ TEST(Blurs, BoxBlursEqualTheirWindows) {
         });
         const auto down = [&](int x, int y) { return boxMean(evenColumns, x, y, 0, y % 2 ? 0 : r); };
         EXPECT_EQ(blurred(ImageAverageBlurWithInterval, picture, r), recolored(picture, [&](int x, int y) {
-            return y % 2 && y < lastY ? halfway(down(x, y - 1), down(x, y + 1)) : down(x, y);
-        }));
+                      return y % 2 && y < lastY ? halfway(down(x, y - 1), down(x, y + 1)) : down(x, y);
+                  }));
 
         Picture smeared = picture;
         for (const bool across : {true, false}) {
@@ -68,12 +69,14 @@ TEST(Blurs, GaussianRenormalisesAtTheEdgeAndDenoiseCoversEveryRow) {
                 WeightedMean mean;
                 forWindow(from, x, y, across, down, [&](int i, int j) {
                     const int k = i - x + j - y;
-                    mean.add(from.at(i, j), toInt(65536 * std::exp(-k * k / (2 * sigma * sigma)) / (sigma * 2.5066283)));
+                    mean.add(from.at(i, j),
+                             toInt(65536 * std::exp(-k * k / (2 * sigma * sigma)) / (sigma * 2.5066283)));
                 });
                 return mean.value();
             });
         };
-        EXPECT_EQ(radius == 2 ? after(110, picture) : blurred(GaussBlurBGRA, picture, radius), pass(pass(picture, 0, radius), radius, 0));
+        EXPECT_EQ(radius == 2 ? after(110, picture) : blurred(GaussBlurBGRA, picture, radius),
+                  pass(pass(picture, 0, radius), radius, 0));
     }
 }
 
@@ -129,10 +132,10 @@ TEST(Looks, GiveTheirValuesOnAGreyRamp) {
         int id, level;
         Pixel expected;
     } cases[] = {
-        {86, 64, opaqueGrey(32)},    {87, 32, opaqueGrey(0)},     {87, 255, opaqueGrey(230)},
+        {86, 64, opaqueGrey(32)},        {87, 32, opaqueGrey(0)},          {87, 255, opaqueGrey(230)},
         {97, 128, {136, 138, 128, 255}}, {100, 128, {128, 163, 169, 255}}, {102, 255, opaqueGrey(255)},
-        {109, 77, opaqueGrey(77)},   {115, 100, opaqueGrey(136)}, {123, 200, {0, 200, 100, 255}},
-        {132, 22, opaqueGrey(0)},    {132, 139, opaqueGrey(128)}, {116, 0, opaqueGrey(0)},
+        {109, 77, opaqueGrey(77)},       {115, 100, opaqueGrey(136)},      {123, 200, {0, 200, 100, 255}},
+        {132, 22, opaqueGrey(0)},        {132, 139, opaqueGrey(128)},      {116, 0, opaqueGrey(0)},
     };
     for (const auto& [id, level, expected] : cases)
         EXPECT_EQ(after(id, greyRamp()).at(level, 0), expected) << id;

@@ -32,7 +32,9 @@ TEST(Styles, GiveTheirValuesOnOneColour) {
 }
 
 TEST(Styles, BetterSkinBrightensABlemishMostAndSparesAnEdge) {
-    const Picture face(60, 30, [](int x, int y) { return opaqueGrey(y != 15 ? 160 : x == 10 ? 96 : x == 50 ? 16 : 160); });
+    const Picture face(60, 30, [](int x, int y) {
+        return opaqueGrey(y != 15 ? 160 : x == 10 ? 96 : x == 50 ? 16 : 160);
+    });
     const Picture result = after(108, face);
     EXPECT_NEAR(result.at(30, 15).g, 160 + (231 - 160) / 2, 3);
     EXPECT_NEAR(result.at(10, 15).g, 96 + (175 - 96) * 3 / 4, 3);
@@ -48,8 +50,14 @@ TEST(Jigsaws, PutTheirPiecesBarsAndEdgesInPlace) {
         {136, 72, 0, {kRed, kWhite, kWhite, kWhite, kBlue}},
         {137, 64, 48, {kRed, opaqueGrey(0), opaqueGrey(0), kGreen}},
         {138, 48, 51, {{21, 59, 79, 255}, opaqueGrey(0), opaqueGrey(0), {75, 46, 17, 255}}},
-        {139, 59, 0, {kGreen, {6, 56, 20, 255}, {6, 51, 18, 255}, {5, 44, 15, 255}, {4, 35, 12, 255}, {2, 23, 8, 255}, kWhite}},
-        {140, 48, 48, {kWhite, opaqueGrey(102), opaqueGrey(153), opaqueGrey(194), opaqueGrey(224), opaqueGrey(245), kWhite}},
+        {139,
+         59,
+         0,
+         {kGreen, {6, 56, 20, 255}, {6, 51, 18, 255}, {5, 44, 15, 255}, {4, 35, 12, 255}, {2, 23, 8, 255}, kWhite}},
+        {140,
+         48,
+         48,
+         {kWhite, opaqueGrey(102), opaqueGrey(153), opaqueGrey(194), opaqueGrey(224), opaqueGrey(245), kWhite}},
         {141, 43, 59, {opaqueGrey(102), kWhite, kWhite, kBlue}},
     };
     for (const auto& [id, x, y, run] : cases) {
@@ -79,7 +87,8 @@ TEST(PaperLooks, BlendWithTheirMergePicture) {
 
 TEST(ColorTunes, SkipADecorationOfAnotherSize) {
     const Picture picture = Picture::noise(8, 8);
-    const Picture curved = recolored(picture, [&](int x, int y) { return through(channelCurves("g_TuneMap_HongTian"), picture.at(x, y)); });
+    const Picture curved = recolored(
+        picture, [&](int x, int y) { return through(channelCurves("g_TuneMap_HongTian"), picture.at(x, y)); });
     Picture smaller(8, 7), fitting(8, 8);
     EXPECT_EQ(after(2210, picture, &smaller), curved);
     EXPECT_EQ(after(2210, picture, &fitting).at(3, 3).g, mix(curved.at(3, 3).g, 0, 154));

@@ -45,20 +45,24 @@ TEST(Strokes, WeighTheNeighboursOfOneBrightPixel) {
     const Picture dot(7, 7, [](int x, int y) { return opaqueGrey(x == 3 && y == 3 ? 132 : 100); });
     const struct {
         int id, centre, beside, diagonal;
-    } cases[] = {{1026, 255, 68, 68}, {1027, 108, 104, 102}, {1028, 230, 198, 198}, {1029, 50, 64, 64}, {1045, 255, 150, 165}};
+    } cases[] = {
+        {1026, 255, 68, 68}, {1027, 108, 104, 102}, {1028, 230, 198, 198}, {1029, 50, 64, 64}, {1045, 255, 150, 165}};
     for (const auto& [id, centre, beside, diagonal] : cases) {
         const Picture result = after(id, dot);
-        EXPECT_EQ((Pixel{result.at(3, 3).g, result.at(2, 3).g, result.at(4, 4).g}), (Pixel{centre, beside, diagonal})) << id;
+        EXPECT_EQ((Pixel{result.at(3, 3).g, result.at(2, 3).g, result.at(4, 4).g}), (Pixel{centre, beside, diagonal}))
+            << id;
     }
 }
 
 TEST(OilPaint, TakesTheMeanOfTheFirstCommonestLevel) {
     for (const Picture& picture : {Picture::noise(37, 11), Picture::photograph(60, 40)}) {
         EXPECT_EQ(after(1043, picture), recolored(picture, [&](int x, int y) {
-            std::array<WeightedMean, 175> levels;
-            forWindow(picture, x, y, 2, 2, [&](int i, int j) { levels[grey8(picture.at(i, j)) * 175 >> 8].add(picture.at(i, j)); });
-            return std::ranges::max_element(levels, {}, &WeightedMean::total)->value();
-        }));
+                      std::array<WeightedMean, 175> levels;
+                      forWindow(picture, x, y, 2, 2, [&](int i, int j) {
+                          levels[grey8(picture.at(i, j)) * 175 >> 8].add(picture.at(i, j));
+                      });
+                      return std::ranges::max_element(levels, {}, &WeightedMean::total)->value();
+                  }));
     }
 }
 
@@ -95,16 +99,16 @@ TEST(SourceMap, SamplesBilinearlyAndClampsToTheEdge) {
         remap(source.pixels(), {map.data(), size.width(), size.height()}, result.pixels());
 
         EXPECT_EQ(result, recolored(source, [&](int x, int y) {
-            const int across = toInt(pointOf(x, y).aX * 8), down = toInt(pointOf(x, y).aY * 8);
-            WeightedMean mean;
-            for (const int i : {0, 1}) {
-                for (const int j : {0, 1}) {
-                    mean.add(nearestOf(source, (across >> 3) + i, (down >> 3) + j),
-                             (i ? across & 7 : 8 - (across & 7)) * (j ? down & 7 : 8 - (down & 7)));
-                }
-            }
-            return mean.value();
-        }));
+                      const int across = toInt(pointOf(x, y).aX * 8), down = toInt(pointOf(x, y).aY * 8);
+                      WeightedMean mean;
+                      for (const int i : {0, 1}) {
+                          for (const int j : {0, 1}) {
+                              mean.add(nearestOf(source, (across >> 3) + i, (down >> 3) + j),
+                                       (i ? across & 7 : 8 - (across & 7)) * (j ? down & 7 : 8 - (down & 7)));
+                          }
+                      }
+                      return mean.value();
+                  }));
     }
 }
 
@@ -113,13 +117,13 @@ TEST(Lenses, FetchFromWhereTheirRulesSay) {
         int id;
         QPoint pixel, source;
     } cases[] = {
-        {1032, {110, 60}, {110, 60}}, {1032, {150, 60}, {110, 60}}, {1033, {0, 0}, {0, 0}},
-        {1033, {100, 60}, {89, 60}},  {1034, {80, 60}, {80, 60}},   {1034, {100, 60}, {102, 60}},
-        {1035, {0, 0}, {0, 0}},       {1035, {90, 60}, {82, 69}},   {1054, {80, 60}, {80, 60}},
-        {1054, {110, 60}, {102, 60}},
+        {1032, {110, 60}, {110, 60}}, {1032, {150, 60}, {110, 60}}, {1033, {0, 0}, {0, 0}}, {1033, {100, 60}, {89, 60}},
+        {1034, {80, 60}, {80, 60}},   {1034, {100, 60}, {102, 60}}, {1035, {0, 0}, {0, 0}}, {1035, {90, 60}, {82, 69}},
+        {1054, {80, 60}, {80, 60}},   {1054, {110, 60}, {102, 60}},
     };
     for (const auto& [id, pixel, source] : cases)
-        EXPECT_EQ(after(id, places(160, 120)).at(pixel.x(), pixel.y()), (Pixel{source.x(), source.y(), 100, 255})) << id;
+        EXPECT_EQ(after(id, places(160, 120)).at(pixel.x(), pixel.y()), (Pixel{source.x(), source.y(), 100, 255}))
+            << id;
 
     const Picture fisheye = after(1054, Picture(160, 120, Pixel{200, 200, 200, 7}));
     EXPECT_EQ(fisheye.at(138, 60), (Pixel{39, 39, 39, 7}));
@@ -147,13 +151,13 @@ TEST(Lenses, ExplosionEqualsTakingEverySample) {
     constexpr int kStep = kSamples * 65536 / ((kSamples - 1) * kWidth);
     const Picture picture = Picture::noise(kWidth, 6);
     EXPECT_EQ(after(1042, picture), recolored(picture, [&](int x, int y) {
-        WeightedMean mean;
-        for (int k = 0; k < kSamples; ++k) {
-            const int scale = (65536 - k * kStep) >> 8;
-            mean.add(nearestOf(picture, 200 + (scale * (x - 200) >> 8), 3 + (scale * (y - 3) >> 8)));
-        }
-        return mean.value();
-    }));
+                  WeightedMean mean;
+                  for (int k = 0; k < kSamples; ++k) {
+                      const int scale = (65536 - k * kStep) >> 8;
+                      mean.add(nearestOf(picture, 200 + (scale * (x - 200) >> 8), 3 + (scale * (y - 3) >> 8)));
+                  }
+                  return mean.value();
+              }));
 }
 
 TEST(FocusBlur, BandEqualsTheWholeKernelAndRefusesToCoverEverything) {
@@ -167,7 +171,8 @@ TEST(FocusBlur, BandEqualsTheWholeKernelAndRefusesToCoverEverything) {
         WeightedMean mean;
         for (int j = -level; j <= level; ++j) {
             for (int k = -level; k <= level; ++k)
-                mean.add(nearestOf(picture, x + k, y + j), toInt(std::exp(-3 * (j * j + k * k) / (4 * spread * level * level)) * 4096));
+                mean.add(nearestOf(picture, x + k, y + j),
+                         toInt(std::exp(-3 * (j * j + k * k) / (4 * spread * level * level)) * 4096));
         }
         return mean.value();
     });

@@ -42,7 +42,8 @@ const CurveTune& tuneOf(const AME_INST& inst) {
 int DoColorTune(AME_IMAGE& image, AME_INST& inst) {
     const auto& [blue, green, red] = tuneOf(inst).curves;
     if (!blue.empty())
-        FilterImgByMappingTable_BGRA(image, green.empty() ? channelCurves(blue) : ChannelCurves{curve(blue), curve(green), curve(red)});
+        FilterImgByMappingTable_BGRA(image, green.empty() ? channelCurves(blue)
+                                                          : ChannelCurves{curve(blue), curve(green), curve(red)});
     return kAmeOk;
 }
 

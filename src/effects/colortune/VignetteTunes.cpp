@@ -85,7 +85,8 @@ int DoMergeTuneEffect(Pixels image, AME_INST& inst, const TuneMergeSettings& set
 }
 
 int DoColorTune_Aegean(AME_IMAGE& image, AME_INST& inst) {
-    return DoMergeTuneEffect(image, inst, {.darkening = 0.6F, .lightening = 0.1F, .light = 0xFFFF00, .lightStrength = 0.1F});
+    return DoMergeTuneEffect(image, inst,
+                             {.darkening = 0.6F, .lightening = 0.1F, .light = 0xFFFF00, .lightStrength = 0.1F});
 }
 
 int DoColorTune_Tramwell(AME_IMAGE& image, AME_INST& inst) {
@@ -94,7 +95,8 @@ int DoColorTune_Tramwell(AME_IMAGE& image, AME_INST& inst) {
 
 int DoColorTune_Western(AME_IMAGE& image, AME_INST& inst) {
     return DoMergeTuneEffect(
-        image, inst, {.darkening = 0.6F, .lightening = 0.1F, .light = 0x8D6B03, .lightStrength = 0.47F, .desaturation = 0.5F});
+        image, inst,
+        {.darkening = 0.6F, .lightening = 0.1F, .light = 0x8D6B03, .lightStrength = 0.47F, .desaturation = 0.5F});
 }
 
 int DoMergeBeachVintage(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {

@@ -63,32 +63,10 @@ void addVignetteTunes(DispatchTables& tables);
 
 /// Every family of the library.
 inline constexpr void (*kFamilies[])(DispatchTables&) = {
-    addBlackAndWhite,
-    addBlends,
-    addColorLooks,
-    addColorSplash,
-    addCurveLooks,
-    addCurveTunes,
-    addFilm,
-    addFocusBlurs,
-    addFrames,
-    addGeometry,
-    addHdrLooks,
-    addJigsaws,
-    addJitter,
-    addLenses,
-    addOilPaint,
-    addPalettes,
-    addPaperLooks,
-    addParticles,
-    addPointFilters,
-    addPosters,
-    addRainAndFire,
-    addRelief,
-    addSkinLooks,
-    addStrokes,
-    addTunes,
-    addVignetteTunes,
+    addBlackAndWhite, addBlends,    addColorLooks, addColorSplash, addCurveLooks,    addCurveTunes, addFilm,
+    addFocusBlurs,    addFrames,    addGeometry,   addHdrLooks,    addJigsaws,       addJitter,     addLenses,
+    addOilPaint,      addPalettes,  addPaperLooks, addParticles,   addPointFilters,  addPosters,    addRainAndFire,
+    addRelief,        addSkinLooks, addStrokes,    addTunes,       addVignetteTunes,
 };
 
 }  // namespace effects

@@ -81,10 +81,10 @@ int ImageAdjustAuto(Pixels image, int level, int* low, int* high) {
     const int middle = (white + black) / 2;
     const int halfRange = (white - black) / 2;
     FilterImgByMappingTable_BGRA(image, makeCurve([=](int v) {
-        if (halfRange == 0)
-            return v < middle ? 0 : 255;
-        return toInt(limitedSine((v - middle) * kQuarterTurn / halfRange) * 127.5 + 127.5);
-    }));
+                                     if (halfRange == 0)
+                                         return v < middle ? 0 : 255;
+                                     return toInt(limitedSine((v - middle) * kQuarterTurn / halfRange) * 127.5 + 127.5);
+                                 }));
     return kAmeOk;
 }
 

@@ -54,13 +54,14 @@ int CeColorEnhanceAuto(Pixels image, std::optional<int> level) {
 
 /// The brightest `percent` of the pixels reach full value.
 int EnhanceImageByLevelAndSatAllInHsv(Pixels image, float gamma, float saturation, float percent) {
-    const int white = histogramOf(image, [](const Pixel& p) { return p.max(); })
-                          .reachedFromTop(toInt(static_cast<float>(areaOf(image)) * percent / 100));
+    const int white = histogramOf(image, [](const Pixel& p) {
+                          return p.max();
+                      }).reachedFromTop(toInt(static_cast<float>(areaOf(image)) * percent / 100));
     return enhanceInHsv(image, saturation, makeCurve([=](int v) {
-        if (v == 0 || v > white)
-            return v == 0 ? 0 : 255;
-        return toInt(255 * std::pow(static_cast<float>(v) / static_cast<float>(white), gamma));
-    }));
+                            if (v == 0 || v > white)
+                                return v == 0 ? 0 : 255;
+                            return toInt(255 * std::pow(static_cast<float>(v) / static_cast<float>(white), gamma));
+                        }));
 }
 
 enum class EnhanceLevel { Light, Heavy };

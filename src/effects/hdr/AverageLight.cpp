@@ -41,7 +41,8 @@ std::vector<std::vector<int>> exponentRows(const BlockValues& exponents, int blo
         const int column = i % kBlocks;
         const int before = column == 0 ? kNeutral : exponents[i - 1];
         for (int t = 0; t < blockWidth; ++t)
-            rows[i / kBlocks][column * blockWidth + t] = (blockWidth * before + t * (exponents[i] - before)) / blockWidth;
+            rows[i / kBlocks][column * blockWidth + t] =
+                (blockWidth * before + t * (exponents[i] - before)) / blockWidth;
     }
     return rows;
 }

@@ -43,16 +43,17 @@ int CeHDRSoft(Pixels image) {
 int HdrEasy(Pixels image) {
     const auto logOf = [](int luma) { return static_cast<float>(std::log(luma - (kStudioBlack - 1))); };
     const float top = logOf(histogramOf(image, studioLuma).highest());
-    return mapLuma(image, makeCurve([=](int luma) { return toInt(logOf(luma) / top * kStudioRange + kStudioBlack) & 0xFF; }));
+    return mapLuma(image,
+                   makeCurve([=](int luma) { return toInt(logOf(luma) / top * kStudioRange + kStudioBlack) & 0xFF; }));
 }
 
 int CeHDRAlogMap(Pixels image) {
     const int brightest = histogramOf(image, studioLuma).highest();
     const float scale = 0.1F / static_cast<float>(std::log10(brightest + 1));
     return mapLuma(image, makeCurve([=](int luma) {
-        const double base = luma < brightest ? 2 : 10;
-        return studioLevel(scale * static_cast<float>(std::log(luma + 1) / std::log(base)));
-    }));
+                       const double base = luma < brightest ? 2 : 10;
+                       return studioLevel(scale * static_cast<float>(std::log(luma + 1) / std::log(base)));
+                   }));
 }
 
 /// Summed in reading order, since the rounding of a float sum depends on it.
@@ -76,11 +77,11 @@ int CeHDRAlogMap2(Pixels image) {
     const double mean = geometricMeanLuma(image);
     const double range = std::log10(brightest / mean + 1);
     return mapLuma(image, makeCurve([=](int luma) {
-        const double exposure = luma / mean;
-        const double compressed = std::log(exposure + 1) / kLogFive / range;
-        const double shadow = std::exp(-std::log(exposure) / kLogFive);
-        return clampByte(toInt(255 * std::pow(compressed / (shadow + 1), 1 / 1.2F)));
-    }));
+                       const double exposure = luma / mean;
+                       const double compressed = std::log(exposure + 1) / kLogFive / range;
+                       const double shadow = std::exp(-std::log(exposure) / kLogFive);
+                       return clampByte(toInt(255 * std::pow(compressed / (shadow + 1), 1 / 1.2F)));
+                   }));
 }
 
 int CeHDRCloud(Pixels image) {

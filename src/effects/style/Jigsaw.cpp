@@ -64,8 +64,9 @@ void paintPiece(Pixels rows, int start, const Piece& piece) {
     for (int x = std::max(start, piece.end - kEdgeWidth); x < piece.end; ++x) {
         const int fromEnd = piece.end - 1 - x;
         const int level = kEdge[paint.edge == Paint::Edge::Rising ? fromEnd : kEdgeWidth - 1 - fromEnd];
-        mapChannels(rows.part(x, 0, x + 1, rows.height),
-                    [level, isBar = paint.grey.has_value()](int value) { return isBar ? level : (value * level) >> 8; });
+        mapChannels(rows.part(x, 0, x + 1, rows.height), [level, isBar = paint.grey.has_value()](int value) {
+            return isBar ? level : (value * level) >> 8;
+        });
     }
 }
 

@@ -72,7 +72,8 @@ int DoFilterGloaming(AME_IMAGE& image, AME_INST&) {
 }
 
 int colorByLuminance(Pixels image, const Palette& palette) {
-    forEachElement(image, [&palette](Word& word, int, int) { word = palette[grey8(unpack(word))] | (word & kAlphaMask); });
+    forEachElement(image,
+                   [&palette](Word& word, int, int) { word = palette[grey8(unpack(word))] | (word & kAlphaMask); });
     return kAmeOk;
 }
 
@@ -80,17 +81,17 @@ int colorByLuminance(Pixels image, const Palette& palette) {
 int bandPoster(Pixels image, const std::array<Pixel, 5>& colors) {
     static constexpr std::array kBandStarts{48, 80, 100, 130};
     return colorByLuminance(image, makePalette([&](int luminance) {
-        return colors[std::ranges::upper_bound(kBandStarts, luminance) - kBandStarts.begin()];
-    }));
+                                return colors[std::ranges::upper_bound(kBandStarts, luminance) - kBandStarts.begin()];
+                            }));
 }
 
 int DoFilterYellowPoster(AME_IMAGE& image, AME_INST&) {
     const Curve contrast = curveThrough({{0, 0}, {64, 69}, {128, 186}, {192, 248}, {224, 255}, {255, 255}});
     const ChannelCurves inks = channelCurves("g_TuneMap_YellowPoster");
     return colorByLuminance(image, makePalette([&](int luminance) {
-        const int level = contrast[luminance];
-        return Pixel{inks.b[level], inks.g[level], inks.r[level]};
-    }));
+                                const int level = contrast[luminance];
+                                return Pixel{inks.b[level], inks.g[level], inks.r[level]};
+                            }));
 }
 
 int DoFilterPinkPoster(AME_IMAGE& image, AME_INST&) {

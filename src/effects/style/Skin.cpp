@@ -25,8 +25,8 @@ struct Inks {
 
     /// Gives `p` the colour that is left when the two amounts, and a quarter of the neutral ink, are taken away.
     void remove(Pixel& p, const Pixel& ofPrimary, const Pixel& ofSecondary) const {
-        p.apply([this](int, int all, int a, int b) { return 255 - clampByte(all - ((neutral * all) >> 10) - a - b); }, ink,
-                ofPrimary, ofSecondary);
+        p.apply([this](int, int all, int a, int b) { return 255 - clampByte(all - ((neutral * all) >> 10) - a - b); },
+                ink, ofPrimary, ofSecondary);
     }
 };
 
@@ -43,8 +43,9 @@ int DoFilterWhiteSkinOrdinary(AME_IMAGE& image, AME_INST&) {
         const Pixel two = inks.times(inks.secondary);
         const Pixel reds{one.b / 400, one.g / 400, one.r >> 8};
         const Pixel greens{-(one.b >> 8), one.g >> 8, one.r >> 8};
-        inks.remove(p, either(p.max() == p.r, reds, either(p.max() == p.g, greens, {})),
-                    either((p.min() == p.b) | (p.min() == p.r), {two.b >> 8, two.g >> 8, two.r >> 8}, {.g = two.g >> 8}));
+        inks.remove(
+            p, either(p.max() == p.r, reds, either(p.max() == p.g, greens, {})),
+            either((p.min() == p.b) | (p.min() == p.r), {two.b >> 8, two.g >> 8, two.r >> 8}, {.g = two.g >> 8}));
     });
     return kAmeOk;
 }
@@ -99,8 +100,17 @@ int DoFilterFuzzyImg(AME_IMAGE& image, AME_INST& inst) {
 
 /// Blemishes are darker in green than the skin around them, and are brightened the most.
 int DoFilterBetterSkin(AME_IMAGE& image, AME_INST& inst) {
-    static const Curve brighter = curveThrough(
-        {{0, 0}, {16, 34}, {32, 67}, {64, 128}, {96, 175}, {128, 209}, {160, 231}, {192, 244}, {224, 251}, {251, 255}, {255, 255}});
+    static const Curve brighter = curveThrough({{0, 0},
+                                                {16, 34},
+                                                {32, 67},
+                                                {64, 128},
+                                                {96, 175},
+                                                {128, 209},
+                                                {160, 231},
+                                                {192, 244},
+                                                {224, 251},
+                                                {251, 255},
+                                                {255, 255}});
     const Pixels scratch = workPlane<Word>(inst, kDirtyTable);
     const Pixels around(GetInstImg(inst, image.aSizeImage), image.aWidth, image.aHeight);
     if (!scratch || !around)

@@ -83,7 +83,8 @@ private:
         const int end = margin + source_.width;
         pair.clear();
         for (int y = y_ - j; y <= y_ + j; y += std::max(2 * j, 1))
-            pair.addRun(margin, end, 1, [margin, row = &source_.nearest(0, y)](int i) { return unpack(row[i - margin]); });
+            pair.addRun(margin, end, 1,
+                        [margin, row = &source_.nearest(0, y)](int i) { return unpack(row[i - margin]); });
         for (int i = 0; i < margin; ++i) {
             pair.set(i, pair[margin]);
             pair.set(end + i, pair[end - 1]);
@@ -112,7 +113,8 @@ int blurByDistance(AME_IMAGE& image, AME_INST& inst, int side, double sharp, dou
         std::vector<int> levelOf(copy.width);
         for (int y = first; y < end; ++y) {
             for (int x = 0; x < copy.width; ++x)
-                levelOf[x] = static_cast<int>(std::clamp<double>(levels * (distanceAt(x, y) - sharp) / reach, 0, levels));
+                levelOf[x] =
+                    static_cast<int>(std::clamp<double>(levels * (distanceAt(x, y) - sharp) / reach, 0, levels));
             rowBlur.moveTo(y);
             for (int x = 0; x < copy.width;) {
                 const int start = x;
@@ -157,7 +159,9 @@ int DoWarpTiltShiftRect(AME_IMAGE& image, AME_INST& inst) {
     // The distance is taken across an upright band, and straight down for any other.
     const double perColumn = upright ? 1 : slope;
     const double perRow = upright ? 0 : 1;
-    const auto distanceAt = [=](int x, int y) { return std::floor(std::abs(perColumn * (x - zone.x) - perRow * (y - zone.y))); };
+    const auto distanceAt = [=](int x, int y) {
+        return std::floor(std::abs(perColumn * (x - zone.x) - perRow * (y - zone.y)));
+    };
     const double sharp = zone.halfWidth * std::floor(std::sqrt(slope * slope + 1));
     const double reach = atFarthestCorner(image, distanceAt) - sharp;
     if (slanted ? reach == 0 : reach < 1)

@@ -99,8 +99,9 @@ int DoWarpRipple(AME_IMAGE& image, AME_INST& inst) {
     }
 
     const Pixels copy = keptCopy(inst);
-    const auto ofRow = rowShifts(shifts, copy.height, 0,
-                                 [&](int y, int) { return limit_min_max(y + shifts[copy.width - 1], 0, copy.height - 1); });
+    const auto ofRow = rowShifts(shifts, copy.height, 0, [&](int y, int) {
+        return limit_min_max(y + shifts[copy.width - 1], 0, copy.height - 1);
+    });
     forEachElement(Pixels(image), [=, ofRow = ofRow.data()](Word& word, int x, int y) {
         word = copy.nearest(x + ofRow[y], y + shifts[x]);
     });

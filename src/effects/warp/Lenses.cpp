@@ -14,7 +14,8 @@ namespace {
 constexpr unsigned kLensParams = kDirtyScalar | kDirtyRadius | kDirtyCenter;
 
 AME_POS centreOf(const AME_INST& inst) {
-    return {percentOf(inst.aWidth, clampPercent(inst.aCenter.aX)), percentOf(inst.aHeight, clampPercent(inst.aCenter.aY))};
+    return {percentOf(inst.aWidth, clampPercent(inst.aCenter.aX)),
+            percentOf(inst.aHeight, clampPercent(inst.aCenter.aY))};
 }
 
 /// From the centre to the farthest corner.
@@ -39,7 +40,8 @@ int warpAboutCentre(Pixels image, AME_INST& inst, Bend bend) {
 }
 
 int DoWarpTunnel(AME_IMAGE& image, AME_INST& inst) {
-    const auto radius = static_cast<float>(limit_min_max(inst.aRadius, 2, 100) * std::min(inst.aWidth, inst.aHeight) / 200);
+    const auto radius =
+        static_cast<float>(limit_min_max(inst.aRadius, 2, 100) * std::min(inst.aWidth, inst.aHeight) / 200);
     return warpAboutCentre(image, inst, [=](float dx, float dy, float distance) {
         return distance <= radius ? AME_FLOATPOS{dx, dy} : AME_FLOATPOS{radius * dx / distance, radius * dy / distance};
     });
@@ -87,7 +89,8 @@ Vector3 DoRefract(Vector3 incident, Vector3 normal, float ratio) {
     if (remaining < 0)
         return {};
     const float bend = ratio * cosine + std::sqrt(remaining);
-    return {ratio * incident.x - bend * normal.x, ratio * incident.y - bend * normal.y, ratio * incident.z - bend * normal.z};
+    return {ratio * incident.x - bend * normal.x, ratio * incident.y - bend * normal.y,
+            ratio * incident.z - bend * normal.z};
 }
 
 /// A glass ball in the middle of the picture. Lengths are shares of the longer side.
@@ -123,7 +126,8 @@ struct Fisheye {
         const int fade = static_cast<int>((distance - (radius - kFadeInset)) / kFadeInset * 255);
         const int barrel = distance <= radius - kFadeInset ? kBarrel : std::max(((255 - fade) * kBarrel) >> 8, 0);
         p.apply([&](int glass) {
-            const int rim = distance <= radius - kBarrelInset ? (glass * (255 - shadow) + kBarrel * shadow) >> 8 : barrel;
+            const int rim =
+                distance <= radius - kBarrelInset ? (glass * (255 - shadow) + kBarrel * shadow) >> 8 : barrel;
             return distance <= radius - kShadowInset ? glass : rim;
         });
         p.a = distance > radius ? 255 : p.a;
@@ -133,9 +137,11 @@ struct Fisheye {
 int DoWarpFisheye(AME_IMAGE& image, AME_INST& inst) {
     const Fisheye lens{static_cast<float>(image.aWidth), static_cast<float>(image.aHeight),
                        static_cast<float>(inst.aRadius) / 100 * 0.25F + 0.25F};
-    const int status = warpThroughMap(image, inst, kLensParams, [lens](float x, float y) { return lens.sourceOf(x, y); });
+    const int status =
+        warpThroughMap(image, inst, kLensParams, [lens](float x, float y) { return lens.sourceOf(x, y); });
     if (status == kAmeOk)
-        forEachPixel(image, [lens](Pixel& p, int x, int y) { lens.shadeRim(p, static_cast<float>(x), static_cast<float>(y)); });
+        forEachPixel(
+            image, [lens](Pixel& p, int x, int y) { lens.shadeRim(p, static_cast<float>(x), static_cast<float>(y)); });
     return status;
 }
 

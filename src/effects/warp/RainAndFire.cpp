@@ -37,8 +37,8 @@ void DropRain(Field water, int x, int y, int radius, int depth) {
 /// Each drop uses up four of the `random` bytes.
 void rain(Field water, const std::uint8_t*& random, int drops, int largestRadius, int largestDepth) {
     for (; drops > 0; --drops, random += 4) {
-        DropRain(water, (water.width * random[0]) >> 7, (water.height * random[1]) >> 7, (largestRadius * random[2]) >> 8,
-                 (largestDepth * random[3]) >> 8);
+        DropRain(water, (water.width * random[0]) >> 7, (water.height * random[1]) >> 7,
+                 (largestRadius * random[2]) >> 8, (largestDepth * random[3]) >> 8);
     }
 }
 
@@ -59,7 +59,8 @@ int DoWarpRainDrop(AME_IMAGE& image, AME_INST& inst) {
         clear(both);
         rain(current, random, 20, side >> 3, 1000);
     }
-    rain(current, random, 2, percentOf(side >> 5, limit_min_max(inst.aRadius, 1, 100)), clampPercent(inst.aScalar) + 80);
+    rain(current, random, 2, percentOf(side >> 5, limit_min_max(inst.aRadius, 1, 100)),
+         clampPercent(inst.aScalar) + 80);
 
     // The rows lie end to end, so a wave that leaves at one side comes in at the other.
     forEachElement(next.part(0, 1, width, height - 1), [=](int& level, int x, int row) {
@@ -80,7 +81,9 @@ int DoWarpRainDrop(AME_IMAGE& image, AME_INST& inst) {
 /// In RGB565: black, then through dark red to orange.
 constexpr int flameColor(int heat) {
     constexpr int kKindling = 35;
-    const auto ramp = [=](int from, int to, int top) { return top * limit_min_max(heat - from, 0, to - from) / (to - from); };
+    const auto ramp = [=](int from, int to, int top) {
+        return top * limit_min_max(heat - from, 0, to - from) / (to - from);
+    };
     return heat < kKindling ? 0 : (1 + ramp(kKindling, 150, 30)) << 11 | ramp(70, 220, 30) << 5 | ramp(150, 255, 5);
 }
 
@@ -89,7 +92,8 @@ Palette flamePalette(int scalar) {
     const int strength = clampPercent(scalar) * 45 / 200 * 20;
     return makePalette([=](int heat) {
         const int color = flameColor(heat);
-        return Pixel{color << 3 & 0xFF, color >> 3 & 0xFC, 8 * (color >> 11), std::min(255, strength * color / flameColor(255))};
+        return Pixel{color << 3 & 0xFF, color >> 3 & 0xFC, 8 * (color >> 11),
+                     std::min(255, strength * color / flameColor(255))};
     });
 }
 

@@ -29,12 +29,15 @@ void remapRun(Pixels source, const MapEntry* entries, Word* out, int count) {
     for (int i = 0; i < count; ++i) {
         const auto towardsRight = static_cast<int>(entries[i].weights & 0xFFFF);
         const auto towardsBottom = static_cast<int>(entries[i].weights >> 16);
-        const auto between = [](int from, int to, int weight) { return from * MapEntry::kWhole + (to - from) * weight; };
+        const auto between = [](int from, int to, int weight) {
+            return from * MapEntry::kWhole + (to - from) * weight;
+        };
         Pixel p = unpack(upper[2 * i]);
         p.apply(
             [=](int topLeft, int topRight, int bottomLeft, int bottomRight) {
                 return between(between(topLeft, topRight, towardsRight), between(bottomLeft, bottomRight, towardsRight),
-                               towardsBottom) >> (2 * MapEntry::kWeightBits);
+                               towardsBottom) >>
+                       (2 * MapEntry::kWeightBits);
             },
             unpack(upper[2 * i + 1]), unpack(lower[2 * i]), unpack(lower[2 * i + 1]));
         p.a = unpack(out[i]).a;

@@ -14,8 +14,12 @@ struct Window {
     int nw, n, ne, w, centre, e, sw, s, se;
 
     int sum() const { return nw + n + ne + w + centre + e + sw + s + se; }
-    int largest() const { return fold([](int a, int b) { return a > b ? a : b; }); }
-    int smallest() const { return fold([](int a, int b) { return a < b ? a : b; }); }
+    int largest() const {
+        return fold([](int a, int b) { return a > b ? a : b; });
+    }
+    int smallest() const {
+        return fold([](int a, int b) { return a < b ? a : b; });
+    }
     /// The strengths of the Sobel responses, each at most 255.
     int slopeAcross() const { return std::min(std::abs(ne + 2 * e + se - nw - 2 * w - sw), 255); }
     int slopeDown() const { return std::min(std::abs(sw + 2 * s + se - nw - 2 * n - ne), 255); }
@@ -62,7 +66,8 @@ int DoWarpSharpen(AME_IMAGE& image, AME_INST& inst) {
 }
 
 int DoWarpBlur(AME_IMAGE& image, AME_INST& inst) {
-    return mapWindows(image, inst, [](const Window& v) { return (v.sum() + v.n + v.w + v.e + v.s + 3 * v.centre) >> 4; });
+    return mapWindows(image, inst,
+                      [](const Window& v) { return (v.sum() + v.n + v.w + v.e + v.s + 3 * v.centre) >> 4; });
 }
 
 int DoWarpSketch(AME_IMAGE& image, AME_INST& inst) {
@@ -74,8 +79,9 @@ int DoWarpSketch(AME_IMAGE& image, AME_INST& inst) {
 
 int DoWarpNeon(AME_IMAGE& image, AME_INST& inst) {
     paintRing(image, kBlack);
-    return mapWindows(image, inst,
-                      [glow = clampPercent(inst.aScalar)](const Window& window) { return std::max(window.edge(), glow); });
+    return mapWindows(image, inst, [glow = clampPercent(inst.aScalar)](const Window& window) {
+        return std::max(window.edge(), glow);
+    });
 }
 
 int DoWarpSketch_B_FixMosaic(AME_IMAGE& image, AME_INST& inst) {
@@ -177,7 +183,8 @@ int DoWarpNeonLight(AME_IMAGE& image, AME_INST& inst) {
         return kAmeNoMemory;
     const Bytes greys(memory, picture.width + 2, picture.height + 2);
     const Bytes means(memory + planeSize, picture.width + 1, picture.height);
-    forEachElement(greys, [=](std::uint8_t& grey, int x, int y) { grey = luma4(unpack(picture.nearest(x - 1, y - 1))); });
+    forEachElement(greys,
+                   [=](std::uint8_t& grey, int x, int y) { grey = luma4(unpack(picture.nearest(x - 1, y - 1))); });
     forEachElement(means.part(0, 0, picture.width, picture.height),
                    [=](std::uint8_t& mean, int x, int y) { mean = windowAt(greys, x + 1, y + 1).sum() / 9; });
     for (int y = 0; y < means.height; ++y)
