@@ -1,5 +1,6 @@
 #include "platform/av/AudioPlayer.h"
 #include "platform/av/ExportSession.h"
+#include "platform/av/PlayerView.h"
 #include "platform/base/Clock.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
@@ -101,6 +102,24 @@ TEST_F(Playback, EndsAtOnceWithoutAnythingToPlay) {
     clock.advance(0.1);
     EXPECT_EQ(player.rate().get(), 0);
     EXPECT_TRUE(player.picture().get().isNull());
+}
+
+TEST_F(Playback, ShowsInAViewThatFitsOrFills) {
+    const auto shared = std::make_shared<Player>();
+    const auto view = std::make_shared<PlayerView>(QRectF(0, 0, 200, 200));
+    view->setPlayer(shared);
+    shared->setItem(Composition(Asset(makeMovie(scratchPath("movie.mov")))));
+    EXPECT_TRUE(looksLike(view->snapshot().pixelColor(100, 100), Qt::red));
+    EXPECT_EQ(view->snapshot().pixelColor(100, 195).alpha(), 0);
+
+    view->setVideoGravity(PlayerView::Gravity::AspectFill);
+    shared->play();
+    clock.advance(1.2);
+    EXPECT_TRUE(looksLike(view->snapshot().pixelColor(100, 195), Qt::green));
+
+    view->setPlayer(nullptr);
+    clock.advance(0.2);
+    EXPECT_EQ(view->snapshot().pixelColor(100, 100).alpha(), 0);
 }
 
 TEST_F(Playback, PlaysASoundToItsEnd) {
