@@ -2,7 +2,7 @@
 
 #include "support/Sandbox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -77,6 +77,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const test::Sandbox sandbox;
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv);
     suite->second();
 }

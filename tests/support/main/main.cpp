@@ -2,7 +2,7 @@
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ void failOnCritical(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const test::Sandbox sandbox;
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv);
     qInstallMessageHandler(failOnCritical);
     if (!base::prepareHome())
         return EXIT_FAILURE;
