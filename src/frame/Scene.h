@@ -25,7 +25,7 @@ enum class RVSceneTag {
     Setting = 11,
 };
 
-/// The side from which the next screen comes in, as the user sees it in landscape.
+/// The side from which the next screen comes in, as the user sees it.
 enum class SceneDirection { FromBottom = 0, FromRight = 1, FromTop = 2, FromLeft = 3 };
 
 /// What the gallery has been opened for.
