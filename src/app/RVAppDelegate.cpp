@@ -1,0 +1,108 @@
+#include "app/RVAppDelegate.h"
+
+#include "app/HomeLock.h"
+#include "common/DeviceInfo.h"
+#include "frame/RVConfiguration.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "library/RVDBMgr.h"
+#include "platform/base/Paths.h"
+#include "platform/device/PhotoLibrary.h"
+#include "platform/gl/Context.h"
+#include "platform/gl/Director.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/ui/Window.h"
+#include "render/REKGPUEffectData.h"
+
+namespace {
+
+/// Without GL, of which the user has then been told, the screens that need none still work.
+void startGraphics() {
+    REKGPUEffectData::setShaderFilePath(base::bundlePath("glsl.data"));
+    gl::Director& director = gl::Director::shared();
+    director.enableRetinaDisplay(common::retinaSupported());
+    if (!director.context())
+        director.setContext(gl::Context::create());
+    if (director.context())
+        director.initialization();
+}
+
+}  // namespace
+
+RVAppDelegate::RVAppDelegate(frame::SceneSwitcher::Factories scenes) : scenes_(std::move(scenes)) {}
+
+RVAppDelegate::~RVAppDelegate() = default;
+
+bool RVAppDelegate::didFinishLaunching() {
+    homeLock_ = app::claimHome();
+    if (!homeLock_)
+        return false;
+
+    RVAsynPhotoObserver::instance().setCopiesToAlbum([] { return RVConfiguration::instance().copyCamerRoll; });
+    device::setIdleTimerDisabled(true);
+
+    window_ = std::make_shared<ui::Window>();
+    switcher_ = std::make_shared<frame::SceneSwitcher>(*window_, std::move(scenes_));
+    startGraphics();
+
+    orientation_.start();
+    RVDBMgr::instance().open();
+    window_->makeKeyAndVisible();
+    return true;
+}
+
+void RVAppDelegate::didBecomeActive() {
+    loadSettings();
+    if (!std::exchange(hasBeenActive_, true))
+        openFirstScene();
+    RVAsynPhotoObserver::instance().setApplicationInBackground(false);
+}
+
+void RVAppDelegate::willResignActive() {
+    RVConfiguration::instance().save();
+    switcher_->applicationWillResignActive();
+}
+
+void RVAppDelegate::didEnterBackground() {
+    orientation_.stop();
+    RVAsynPhotoObserver::instance().setApplicationInBackground(true);
+}
+
+void RVAppDelegate::willEnterForeground() {
+    // The activation reloads the settings, and captures that finished meanwhile have changed them.
+    RVConfiguration::instance().save();
+    orientation_.start();
+}
+
+void RVAppDelegate::willTerminate() {
+    RVConfiguration::instance().save();
+    homeLock_.reset();
+}
+
+void RVAppDelegate::didReceiveMemoryWarning() {
+    gl::TextureCache::shared().removeUnusedTextures();
+}
+
+void RVAppDelegate::loadSettings() {
+    RVConfiguration& settings = RVConfiguration::instance();
+    settings.load();
+    if (RVDBMgr::instance().takeNeedsRebuild())
+        settings.needRebuildDB = true;
+    if (settings.needAutoShowRating)
+        ++settings.stepIntoCameraTimes;
+    if (!device::isPhotoLibraryAuthorized())
+        settings.copyCamerRoll = false;
+    // Others reload the settings too, and a rebuild that is cut short must be taken up again at the next launch.
+    settings.save();
+}
+
+void RVAppDelegate::openFirstScene() {
+    RVConfiguration& settings = RVConfiguration::instance();
+    // The home screen does this work itself, behind an overlay.
+    const bool hasLongWork = settings.needRebuildDB || settings.version.longTimeUpdate();
+    if (!hasLongWork)
+        settings.updateIfNeed();
+
+    const RVSceneTag first = settings.cameraEnter && !hasLongWork ? RVSceneTag::Capture : RVSceneTag::Home;
+    switcher_->switchViewController(RVSceneTag::None, first, SceneDirection::FromBottom);
+    RVAsynPhotoObserver::instance().recoverLeftoverItems({});
+}
