@@ -25,7 +25,7 @@ QString captionOf(int id) {
 
 /// Moves the sliders whose defaults change nothing, and lets the animations get going.
 Picture showcase(int id, const Picture& photograph) {
-    constexpr int kFrames = 8;
+    constexpr int kFrames = 40;  // Most rain drops miss the picture.
     const Instance effect = createInstance(id);
     if (IdRange{126, 129}.contains(id))
         set(effect, kAmeScalar, 75);
