@@ -27,18 +27,19 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        qint64 position = pos();
+        qint64 skip = pos();
+        qint64 count = 0;
         for (const Stretch& stretch : stretches_) {
-            if (position < stretch.length) {
-                if (!stretch.source->seek(stretch.offset + position))
-                    return -1;
-                // A file that has shrunk must end the transfer, not stall it.
-                const qint64 count = stretch.source->read(data, std::min(maxSize, stretch.length - position));
-                return count > 0 ? count : -1;
-            }
-            position -= stretch.length;
+            const qint64 start = std::min(skip, stretch.length);
+            const qint64 wanted = std::min(maxSize - count, stretch.length - start);
+            // A file that has shrunk must end the transfer, not stall it.
+            if (wanted > 0 &&
+                (!stretch.source->seek(stretch.offset + start) || stretch.source->read(data + count, wanted) != wanted))
+                return -1;
+            skip -= start;
+            count += wanted;
         }
-        return -1;
+        return count > 0 ? count : -1;
     }
 
     qint64 writeData(const char*, qint64) override { return -1; }

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
-#include <QPointer>
 
 namespace net {
 namespace {
@@ -16,10 +15,12 @@ constexpr int kTemporaryFolderSeconds = 3600;
 }  // namespace
 
 QNetworkAccessManager& session() {
-    static QPointer<QNetworkAccessManager> manager;
+    static std::unique_ptr<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = std::make_unique<QNetworkAccessManager>();
         manager->setCookieJar(new CookieJar);
+        // Connections must close before the application object unloads Qt's TLS support.
+        qAddPostRoutine([] { manager.reset(); });
     }
     return *manager;
 }
