@@ -4,6 +4,7 @@
 
 RMKSprite::RMKSprite(std::shared_ptr<gl::Texture> texture) : gl::Sprite(std::move(texture), true) {
     setShaderProgram(nullptr);
+    setOpaque(true);
 }
 
 void RMKSprite::setModel(std::shared_ptr<REKEffectModel> model) {

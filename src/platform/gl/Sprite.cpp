@@ -81,7 +81,7 @@ void Sprite::draw(const QTransform& toClipSpace) {
         return;
     program_->use();
     program_->setMatrix(toClipSpace);
-    glEnable(GL_BLEND);
+    (opaque_ ? glDisable : glEnable)(GL_BLEND);
     glBlendFuncSeparate(blendsPremultiplied_ ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                         GL_ONE_MINUS_SRC_ALPHA);
     willDraw();

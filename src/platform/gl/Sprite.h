@@ -58,6 +58,8 @@ public:
     void setColor(const QColor& color) { color_ = color; }
     /// Whether the texture is blended as premultiplied; setTexture() takes this from the texture.
     void setBlendsPremultiplied(bool premultiplied) { blendsPremultiplied_ = premultiplied; }
+    /// Promises that the program gives no transparency, which spares the blending.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     /// A sprite without a program draws nothing.
     const std::shared_ptr<ShaderProgram>& shaderProgram() const { return program_; }
@@ -81,6 +83,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     bool blendsPremultiplied_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace gl
