@@ -2,7 +2,10 @@ uniform vec2 u_offsets[25];
 
 const vec3 GLOW = vec3(82.0, 144.0, 237.0);
 
-float greyAt(vec2 offset) { return dot(texture2D(u_texture, v_texCoord + offset).rgb, vec3(63.75, 127.5, 63.75)); }
+// The window lies one pixel to the right, as the CPU effect's does.
+float greyAt(vec2 offset) {
+    return dot(texture2D(u_texture, v_texCoord + u_offsets[13] + offset).rgb, vec3(63.75, 127.5, 63.75));
+}
 
 // The sums of the three runs of three pixels in a row of the 5 x 5 window.
 #define GREY(index) greyAt(u_offsets[index])

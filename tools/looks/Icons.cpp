@@ -1,4 +1,5 @@
 #include "Builder.h"
+#include "memory/RVMalloc.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/gl/Context.h"
@@ -38,9 +39,13 @@ void drawIcons(const QString& photographPath) {
     if (!gl::Director::shared().context())
         throw Error("Some icons need GL");
 
+    // The pool reports each region that it maps; with one block held, all merges share a region.
+    const memory::VirtualBlock held(RVVMMalloc(1));
+
     for (const REKEffectInfoPtr& effect : RVCategory::allEffectsForTest()) {
         // Compiling every shader would take many seconds, so the GPU draws only what the CPU would not show.
-        const bool tunedOnGPU = effect->supportedFlags() & (render::Scalar | render::DecolorColor);
+        const bool tunedOnGPU =
+            effect->supportedFlags() & (render::Scalar | render::RadiusRatio | render::DecolorColor);
         QImage icon = tunedOnGPU ? QImage() : apply(effect, render::Platform::CPU, photograph);
         if (icon.isNull())
             icon = apply(effect, render::Platform::GPU, photograph);

@@ -2,8 +2,18 @@
 
 #include "effects/curves/Curves.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace effects {
 namespace {
+
+/// Half a sine wave, a little steeper than would reach from black to white.
+int sineContrast(int v) {
+    const double turns = std::clamp(1.025 * (v - 128) / 256, -0.5, 0.5);
+    return std::min(255, static_cast<int>(128 + 128 * std::sin(turns * std::numbers::pi)));
+}
 
 /// The curve with these values at 0, 64, 128, 192 and 255.
 Curve quarters(int black, int shadow, int middle, int light, int white) {
@@ -125,9 +135,7 @@ std::span<const NamedCurve> allCurves() {
         {"g_TuneMap_ZhouTianRed", quarters(43, 132, 210, 243, 254)},
 
         // Only shaders use these.
-        {"SinContrastTable",
-         curveThrough(
-             {{0, 0}, {13, 0}, {14, 1}, {64, 29}, {128, 128}, {192, 227}, {242, 254}, {243, 255}, {255, 255}})},
+        {"SinContrastTable", makeCurve(sineContrast)},
         {"VintageBottomB", quarters(48, 80, 122, 168, 200)},
         {"VintageBottomG", quarters(22, 74, 142, 202, 236)},
         {"VintageBottomR", quarters(36, 94, 168, 222, 250)},

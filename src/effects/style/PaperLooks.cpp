@@ -79,11 +79,7 @@ int vintage(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst, const Chan
 }
 
 int DoMergeGreenVintage(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {
-    return vintage(image, merge, inst,
-                   {curveThrough({{0, 24}, {64, 50}, {128, 88}, {192, 140}, {255, 208}}),
-                    curveThrough({{0, 20}, {64, 62}, {128, 118}, {192, 180}, {255, 248}}),
-                    curveThrough({{0, 6}, {64, 38}, {128, 92}, {192, 160}, {255, 240}})},
-                   90);
+    return vintage(image, merge, inst, channelCurves("g_TuneMap_GreenVintage"), 90);
 }
 
 int DoMergeBlueVintage(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {

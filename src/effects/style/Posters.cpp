@@ -86,7 +86,7 @@ int bandPoster(Pixels image, const std::array<Pixel, 5>& colors) {
 }
 
 int DoFilterYellowPoster(AME_IMAGE& image, AME_INST&) {
-    const Curve contrast = curveThrough({{0, 0}, {64, 69}, {128, 186}, {192, 248}, {224, 255}, {255, 255}});
+    const Curve& contrast = curve("g_FuncMap_YellowPoster");
     const ChannelCurves inks = channelCurves("g_TuneMap_YellowPoster");
     return colorByLuminance(image, makePalette([&](int luminance) {
                                 const int level = contrast[luminance];

@@ -4,6 +4,7 @@
 #include "platform/gl/Node.h"
 #include "platform/gl/RenderScope.h"
 #include "platform/gl/ShaderCache.h"
+#include "platform/gl/View.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,6 +29,16 @@ void Director::setCurrentContext() {
 void Director::initialization() {
     const RenderScope scope;
     ShaderCache::shared().loadDefaultShaders();
+}
+
+void Director::setView(std::shared_ptr<View> view) {
+    view_ = std::move(view);
+    const RenderScope scope;
+    surface_.resize(view_ ? toPixels(view_->size()) : QSize(0, 0));
+    surface_.setPresenter([this](const QImage& frame) {
+        if (view_)
+            view_->setContents(frame);
+    });
 }
 
 bool Director::enableRetinaDisplay(bool enable) {

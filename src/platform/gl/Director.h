@@ -30,8 +30,8 @@ public:
     void initialization();
 
     const std::shared_ptr<View>& view() const { return view_; }
-    void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
-    /// The view sizes it and shows its frames.
+    /// Gives the surface the view's size, and presents its frames there. Enters a RenderScope.
+    void setView(std::shared_ptr<View> view);
     Surface& surface() { return surface_; }
 
     /// Sets the content scale factor to 2 or 1; false when that is a change and the screen is not dense.

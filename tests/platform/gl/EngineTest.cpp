@@ -7,6 +7,7 @@
 #include "platform/gl/RenderTexture.h"
 #include "platform/gl/Sprite.h"
 #include "platform/gl/TextureCache.h"
+#include "platform/gl/View.h"
 #include "platform/image/Image.h"
 
 #include <GLES2/gl2.h>
@@ -219,6 +220,23 @@ TEST_F(Engine, AFrameIsReadBottomRowFirstAndPresentedUpright) {
     director.cleanCurrentScene();
     director.drawScene();
     EXPECT_EQ(director.totalFrames(), 3U);
+}
+
+TEST_F(Engine, TheViewShowsTheFramesAndResizesTheSurfaceAtItsLayout) {
+    const auto view = View::create({0, 0, 2, 2}, director.context());
+    director.setView(view);
+    {
+        const RenderScope scope;
+        runQuarters();
+        director.drawScene();
+        EXPECT_EQ(view->contents().bitmap().pixel(1, 0), kGreen);
+        view->setBounds({0, 0, 4, 3});
+        EXPECT_EQ(director.winSizeInPixels(), QSize(2, 2));
+    }
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contents().pixelSize(), QSize(4, 3));
+    EXPECT_EQ(view->contents().bitmap().pixel(0, 2), kBlue);
+    EXPECT_EQ(view->contents().bitmap().pixel(3, 0), kBlack);
 }
 
 TEST_F(Engine, SkippingDrawsTheSecondOfEveryThreeRequests) {
