@@ -44,6 +44,7 @@ TEST_P(ContactSheet, EveryEffectChangesAPhotographAndLeavesAPicture) {
     constexpr int kOnlyInFogId = 111;
     const Picture photograph = Picture::photograph(kPicture.width(), kPicture.height());
     const std::vector<int> ids = allEffectIds();
+    ASSERT_EQ(ids.size(), 335U);
     ASSERT_LE(std::ssize(ids), kSheets * kPerSheet);
 
     QImage sheet(kColumns * kCell.width(), kPerSheet / kColumns * kCell.height(), QImage::Format_RGB32);

@@ -80,6 +80,18 @@ TEST(Blurs, GaussianRenormalisesAtTheEdgeAndDenoiseCoversEveryRow) {
     }
 }
 
+TEST(Blurs, TheSharpnessSliderGoesFromTheBlurToTheDeblurredPicture) {
+    const Picture original = Picture::noise(30, 20);
+    const Instance effect = createInstance(127);
+    for (const auto& [scalar, expected] :
+         {std::pair{0, blurred(ImageMeanBlurStandard, original, 6)}, {50, original}, {75, after(112, original)}}) {
+        Picture picture = original;
+        set(effect, kAmeScalar, scalar);
+        EXPECT_EQ(picture.run(effect), kAmeOk);
+        EXPECT_EQ(picture, expected) << scalar;
+    }
+}
+
 TEST(Equalize, CloudsEqualAPassInReadingOrder) {
     const Picture picture = Picture::noise(41, 17);
     for (const int id : {88, 89}) {

@@ -1,8 +1,9 @@
-// The filters that a slider drives: contrast, brightness, saturation, a spot of light and a vignette.
+// The filters that a slider drives: contrast, brightness, sharpness, saturation, a spot of light and a vignette.
 
 #include "effects/classic/Tunes.h"
 
 #include "effects/core/Families.h"
+#include "effects/enhance/Deblur.h"
 #include "effects/pixels/Loops.h"
 #include "effects/pixels/Operations.h"
 
@@ -21,6 +22,17 @@ int DoFilterContrast(AME_IMAGE& image, AME_INST& inst) {
 int DoFilterTuneImgLuminance(AME_IMAGE& image, AME_INST& inst) {
     TuneImgLumiByExtrapolation_BGRA(image, image, tuneFactor(inst));
     return kAmeOk;
+}
+
+/// The blur is kept until the size changes, since a slider runs one instance on one picture again and again.
+int DoFilterTuneImgSharpness(AME_IMAGE& image, AME_INST& inst) {
+    const Pixels blurred = workPlane<Word>(inst, kDirtySize);
+    if (!blurred)
+        return kAmeNoMemory;
+    const int status = CeDeblurByExtrapolation_BGRA(image, {blurred, inst.takeDirty(kDirtySize), tuneFactor(inst)});
+    if (status != kAmeOk)
+        inst.aDirtyFlags |= kDirtySize;
+    return status;
 }
 
 int DoFilterTuneImgSaturation(AME_IMAGE& image, AME_INST& inst) {
@@ -87,6 +99,7 @@ void effects::addTunes(DispatchTables& tables) {
     map.add(24, DoFilterSunShine);
     map.add(64, DoFilterContrast);
     map.add(126, DoFilterTuneImgLuminance);
+    map.add(127, DoFilterTuneImgSharpness);
     map.add(128, DoFilterTuneImgSaturation);
     map.add(129, DoFilterTuneImgContrast);
     map.add(133, DoFilterVignetteWithRadius);
