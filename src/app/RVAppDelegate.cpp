@@ -7,23 +7,25 @@
 #include "library/RVDBMgr.h"
 #include "platform/base/Paths.h"
 #include "platform/device/PhotoLibrary.h"
-#include "platform/gl/Context.h"
 #include "platform/gl/Director.h"
 #include "platform/gl/TextureCache.h"
+#include "platform/gl/View.h"
 #include "platform/ui/Window.h"
 #include "render/REKGPUEffectData.h"
 
 namespace {
 
 /// Without GL, of which the user has then been told, the screens that need none still work.
-void startGraphics() {
+void startGraphics(const QRectF& windowBounds) {
     REKGPUEffectData::setShaderFilePath(base::bundlePath("glsl.data"));
     gl::Director& director = gl::Director::shared();
+    auto view = gl::View::create(windowBounds, director.context());
+    if (!view)
+        return;
     director.enableRetinaDisplay(common::retinaSupported());
-    if (!director.context())
-        director.setContext(gl::Context::create());
-    if (director.context())
-        director.initialization();
+    director.setContext(view->context());
+    director.initialization();
+    director.setView(std::move(view));
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ bool RVAppDelegate::didFinishLaunching() {
 
     window_ = std::make_shared<ui::Window>();
     switcher_ = std::make_shared<frame::SceneSwitcher>(*window_, std::move(scenes_));
-    startGraphics();
+    startGraphics(window_->bounds());
 
     orientation_.start();
     RVDBMgr::instance().open();
