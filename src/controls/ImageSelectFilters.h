@@ -1,0 +1,20 @@
+#pragma once
+
+#include "library/PickLimits.h"
+#include "platform/image/Image.h"
+
+// Each tells the user in an alert why it refuses a photo. For the main thread.
+
+namespace RVEditImageSelectFilter {
+
+library::PickVerdict selectImageWithSize(QSizeF pixels);
+/// The null picture is accepted.
+library::PickVerdict selectImage(const image::Image& picture);
+
+}  // namespace RVEditImageSelectFilter
+
+namespace RVStitchImageSelectFilter {
+
+library::PickVerdict selectImageWithSize(QSizeF pixels);
+
+}  // namespace RVStitchImageSelectFilter
