@@ -37,7 +37,7 @@ const Exception kExceptions[] = {
 };
 
 /// Those that are random, that exist only on the GPU, or whose uniforms differ from the CPU's data on purpose.
-const std::set<uint32_t> kWithoutTwin{0, 3, 44, 45, 46, 47, 48, 56, 127, 149, 150, 151, 152, 50, 58, 157, 2198, 2222};
+const std::set<uint32_t> kWithoutTwin{0, 3, 44, 45, 46, 47, 48, 56, 149, 150, 151, 152, 50, 58, 157, 2198, 2222};
 /// The film looks, which change with every frame.
 const std::set<uint32_t> kFlickering{44, 45, 46, 47, 48, 56};
 
