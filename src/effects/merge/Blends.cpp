@@ -3,8 +3,8 @@
 #include "effects/merge/Blends.h"
 
 #include "effects/core/Families.h"
-#include "effects/curves/Curves.h"
 #include "effects/pixels/Loops.h"
+#include "effects/pixels/Operations.h"
 
 #include <cmath>
 
@@ -44,11 +44,6 @@ void spray(Pixels image, Pixels paper, int channel) {
         m.apply([stencil](int value, int kept) { return value & (kept | stencil); }, paint);
         p.setColor(m);
     });
-}
-
-void ageWith(Pixel& p, const Pixel& m, const ChannelCurves& curves) {
-    p.setColor(curves.b[p.b], curves.g[p.g], curves.r[p.r]);
-    p.apply(multiply, m);
 }
 
 int DoMergeImage(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST&) {
@@ -172,18 +167,15 @@ int DoSketchColor(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST&) {
     return kAmeOk;
 }
 
-int DoOld(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST&) {
-    forEachPixelPair(image, merge,
-                     [curves = channelCurves("g_TuneMap_Vintage")](Pixel& p, Pixel m) { ageWith(p, m, curves); });
-    return kAmeOk;
+int DoOld(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {
+    FilterImgByMappingTable_BGRA(image, channelCurves("g_TuneMap_Vintage"));
+    return DoMultiply(image, merge, inst);
 }
 
-int DoOldOneColor(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST&) {
+int DoOldOneColor(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {
     constexpr int kSepia = 19;
-    forEachPixelPair(image, merge, [curves = channelCurves("g_TuneMap_Vintage")](Pixel& p, Pixel m) {
-        ageWith(p, m, curves);
-        setChroma(p, -kSepia, kSepia);
-    });
+    DoOld(image, merge, inst);
+    forEachPixel(image, [](Pixel& p) { setChroma(p, -kSepia, kSepia); });
     return kAmeOk;
 }
 

@@ -36,8 +36,10 @@ void FilterImgByMappingTable_BGRA(Pixels image, const ChannelCurves& curves) {
         green[v] = pack({.g = curves.g[v]});
         red[v] = pack({.r = curves.r[v]});
     }
-    forEachElement(image, [&](Word& word, int, int) {
-        word = blue[word & 0xFF] | green[word >> 8 & 0xFF] | red[word >> 16 & 0xFF] | (word & kAlphaMask);
+    // Not forEachElement: vectorised, these look-ups take three times as long.
+    forEachRow(image, [&, image](int y) {
+        for (Word& word : std::span(image.row(y), image.width))
+            word = blue[word & 0xFF] | green[word >> 8 & 0xFF] | red[word >> 16 & 0xFF] | (word & kAlphaMask);
     });
 }
 
