@@ -1,6 +1,7 @@
 // The merges whose picture is a frame with a white window: one look inside the window, the frame outside it.
 
 #include "effects/core/Families.h"
+#include "effects/curves/Curves.h"
 #include "effects/pixels/Loops.h"
 #include "effects/pixels/Window.h"
 
@@ -33,10 +34,9 @@ int DoPvsC_B(AME_IMAGE& image, const AME_IMAGE& merge, AME_INST& inst) {
     if (!window || !grey)
         return kAmeNoMemory;
     const auto draw = [=, frame = Pixels(merge)](Pixel& p, int x, int y) {
-        if (window.at(x, y))
-            p.setGrey(pencil(grey.at(x - 1, y), largestAround(grey, x, y)));
-        else
-            paintFrame(p, unpack(frame.at(x, y)));
+        const int sketch = pencil(grey.at(x - 1, y), largestAround(grey, x, y));
+        paintFrame(p, unpack(frame.at(x, y)));
+        p.apply([sketch, inside = window.at(x, y)](int framed) { return inside ? sketch : framed; });
     };
     forEachPixel(image, draw, 1);
     return kAmeOk;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "effects/curves/Curves.h"
 #include "effects/pixels/Pixel.h"
+
+#include <array>
 
 namespace effects {
 
@@ -23,8 +24,10 @@ inline constexpr int kNoHue = 512;
 
 namespace detail {
 
-/// 60 degrees over max - min, in 1/65536.
-inline constexpr Curve kSixtyOver = makeCurve([](int range) { return range ? (60 << 16) / range : 0; });
+/// 60 degrees over max - min, in 1/65536. A float holds this quotient exactly enough, and vectorises.
+constexpr int sixtyOver(int range) {
+    return static_cast<int>(static_cast<float>(60 << 16) / static_cast<float>(std::max(range, 1)));
+}
 
 /// The CIE Lab function of X, Y and Z in 1/2^20, and the lightness of Y. Z passes 255 in bright blues.
 struct LabTables {
@@ -44,7 +47,7 @@ constexpr int hueOf(int r, int g, int b, int max, int perStep, int redHue) {
 /// 0-360; grey has hue 0.
 constexpr int HueFromRGB(int r, int g, int b) {
     const effects::Pixel p{b, g, r};
-    const int perStep = effects::detail::kSixtyOver[p.max() - p.min()];
+    const int perStep = effects::detail::sixtyOver(p.max() - p.min());
     const int redHue = g >= b ? (perStep * (g - b)) >> 16 : 360 - ((perStep * (b - g)) >> 16);
     return effects::detail::hueOf(r, g, b, p.max(), perStep, redHue);
 }
@@ -56,7 +59,7 @@ constexpr int HueFromRGB_Select(int r, int g, int b) {
 
 constexpr effects::Hsv Rgb2Hsv_FLOAT(const effects::Pixel& p) {
     const int range = p.max() - p.min();
-    const int perStep = effects::detail::kSixtyOver[range];
+    const int perStep = effects::detail::sixtyOver(range);
     const int redHue = ((perStep * (p.g - p.b)) >> 16) + (p.g < p.b ? 360 : 0);
     return {effects::detail::hueOf(p.r, p.g, p.b, p.max(), perStep, redHue),
             static_cast<float>(range) / static_cast<float>(std::max(p.max(), 1)), p.max(), p.a};

@@ -2,7 +2,6 @@
 
 // Measures of the 3 x 3 window around (x, y), which must not lie on the edge of the plane.
 
-#include "effects/curves/Curves.h"
 #include "effects/pixels/Plane.h"
 
 namespace effects {
@@ -29,8 +28,9 @@ inline Pixel sharpenedAt(const Pixels& plane, int x, int y) {
 
 /// A value over the largest near it: flat areas go white and the dark side of an edge stays dark.
 inline int pencil(int value, int largest) {
-    static constexpr Curve kReciprocals = makeCurve([](int i) { return (1 << 24) / (i + 8); });
-    return std::min(255, (value * kReciprocals[largest]) >> 16);
+    // A float holds this quotient exactly enough, and unlike a table it vectorises.
+    const int reciprocal = static_cast<int>(static_cast<float>(1 << 24) / static_cast<float>(largest + 8));
+    return std::min(255, (value * reciprocal) >> 16);
 }
 
 }  // namespace effects

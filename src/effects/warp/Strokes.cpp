@@ -1,6 +1,7 @@
 // The drawn and painted looks that work on the 3 x 3 window around each pixel.
 
 #include "effects/core/Families.h"
+#include "effects/curves/Curves.h"
 #include "effects/pixels/Arithmetic.h"
 #include "effects/pixels/Window.h"
 #include "effects/warp/Interior.h"
