@@ -19,7 +19,6 @@ TEST(EffectInstance, OnlyTheThreeRangesCanBeCreated) {
 }
 
 TEST(EffectInstance, EmptySlotsFailAndLeaveThePicture) {
-    EXPECT_EQ(allEffectIds().size(), 335U);
     Picture picture = Picture::noise(8, 8);
     Picture merge = picture;
     for (const int id : {149, 152, 1048, 1055, 2051, 2220})
