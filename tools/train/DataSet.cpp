@@ -1,0 +1,164 @@
+#include "DataSet.h"
+
+#include "Parallel.h"
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+namespace train {
+namespace {
+
+cv::Mat1b loadGrey(const std::filesystem::path& file, int flags) {
+    cv::Mat1b grey = cv::imread(file, flags);
+    if (grey.empty())
+        throw std::runtime_error("cannot read " + file.string());
+    return grey;
+}
+
+Use useOf(const Photo& photo) {
+    if (photo.number % 5 == 4)
+        return Use::HeldOut;
+    return photo.number % 15 < 2 ? Use::Tuning : Use::Learning;
+}
+
+/// Finds the main face of a photograph.
+class Marker {
+public:
+    Marker() {
+        for (const std::string name : {"alt", "alt2", "default"}) {
+            const std::string file = GLIMMORA_OPENCV_CASCADES "/haarcascade_frontalface_" + name + ".xml";
+            if (!cascades_.emplace_back().load(file))
+                throw std::runtime_error("cannot read " + file);
+        }
+    }
+
+    /// The cascades know upright faces only, so the picture is levelled first.
+    void mark(Photo& photo) {
+        const cv::Point2d middle(photo.grey.cols / 2.0, photo.grey.rows / 2.0);
+        const double degrees = photo.face.tilt * 180 / std::numbers::pi;
+        cv::Matx23d level = cv::getRotationMatrix2D(middle, degrees, kSide / (1.1 * std::min(middle.x, middle.y) * 2));
+        level(0, 2) += kSide / 2.0 - middle.x;
+        level(1, 2) += kSide / 2.0 - middle.y;
+        cv::Mat1b upright;
+        cv::warpAffine(photo.grey, upright, level, {kSide, kSide}, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+
+        for (cv::CascadeClassifier& cascade : cascades_) {
+            if (const cv::Vec3d found = locate(cascade, upright); found[2] > 0) {
+                cv::Matx23d back;
+                cv::invertAffineTransform(level, back);
+                photo.face.centre = back * cv::Vec3d(found[0], found[1], 1);
+                photo.face.size = found[2] * std::hypot(back(0, 0), back(0, 1));
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr int kSide = 200;
+
+    /// Centre and size, or zeros: the mean of the windows around the best attested one, in the picture and in its
+    /// mirror image.
+    static cv::Vec3d locate(cv::CascadeClassifier& cascade, const cv::Mat1b& picture) {
+        constexpr int kFewestWindows = 4;
+        const auto windowsIn = [&](const cv::Mat1b& grey) {
+            std::vector<cv::Rect> windows;
+            cascade.detectMultiScale(grey, windows, 1.07, 0, 0, {kSide / 4, kSide / 4});
+            return windows;
+        };
+        std::vector<cv::Rect> windows = windowsIn(picture);
+        cv::Mat1b mirror;
+        cv::flip(picture, mirror, 1);
+        for (const cv::Rect& window : windowsIn(mirror))
+            windows.emplace_back(kSide - window.br().x, window.y, window.width, window.height);
+        // OpenCV lists them in the order that its threads finish.
+        std::ranges::sort(windows, {}, [](const cv::Rect& window) { return std::tuple(window.width, window.y, window.x); });
+
+        cv::Vec3d best;
+        int most = kFewestWindows - 1;
+        for (const cv::Rect& window : windows) {
+            cv::Vec3d sum;
+            int count = 0;
+            for (const cv::Rect& other : windows) {
+                if (2 * (window & other).area() > (window | other).area()) {
+                    sum += cv::Vec3d(other.x + other.width / 2.0, other.y + other.height / 2.0, other.width);
+                    ++count;
+                }
+            }
+            if (count > most) {
+                best = sum / count;
+                most = count;
+            }
+        }
+        return best;
+    }
+
+    std::vector<cv::CascadeClassifier> cascades_;
+};
+
+}  // namespace
+
+Photos loadPhotos(const std::filesystem::path& folder) {
+    const std::filesystem::path labels = folder / "labels.csv";
+    std::ifstream rows(labels);
+    std::string row;
+    std::getline(rows, row);
+
+    Photos photos;
+    while (std::getline(rows >> std::ws, row)) {
+        std::ranges::replace(row, ',', ' ');
+        std::string file;
+        double pitch = 0;
+        double roll = 0;
+        Photo photo{.number = static_cast<int>(photos.size())};
+        if (std::istringstream fields(row); !(fields >> file >> photo.smiles >> photo.yaw >> pitch >> roll))
+            throw std::runtime_error("bad row in " + labels.string() + ": " + row);
+        photo.face.tilt = roll;
+        photo.grey = loadGrey(folder / "files" / file, cv::IMREAD_GRAYSCALE);
+        photos.push_back(photo);
+    }
+    if (photos.empty())
+        throw std::runtime_error("no photographs listed in " + labels.string());
+    return photos;
+}
+
+Photos photosFor(Use use, const Photos& photos) {
+    Photos chosen;
+    std::ranges::copy_if(photos, std::back_inserter(chosen), [use](const Photo& photo) { return useOf(photo) == use; });
+    return chosen;
+}
+
+Photos marked(Photos photos) {
+    std::vector<Marker> markers(cv::getNumThreads());
+    parallelFor(markers.size(), [&](std::size_t lane) {
+        for (std::size_t i = lane; i < photos.size(); i += markers.size())
+            markers[lane].mark(photos[i]);
+    });
+    std::erase_if(photos, [](const Photo& photo) { return photo.face.size == 0; });
+    return photos;
+}
+
+std::vector<cv::Mat1b> loadScenery(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
+        if (file.extension() == ".jpg")
+            files.insert(file);
+    }
+    if (files.empty())
+        throw std::runtime_error("no pictures in " + folder.string());
+
+    std::vector<cv::Mat1b> scenery;
+    for (const std::filesystem::path& file : files) {
+        for (const int reduction : {cv::IMREAD_REDUCED_GRAYSCALE_4, cv::IMREAD_REDUCED_GRAYSCALE_8})
+            scenery.push_back(loadGrey(file, reduction));
+    }
+    return scenery;
+}
+
+}  // namespace train

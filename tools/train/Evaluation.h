@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DataSet.h"
+#include "vision/face/Pipeline.h"
+
+#include <iosfwd>
+
+namespace train {
+
+/// What a fresh engine with the camera's parameters answers once it has seen `frame` so many times.
+face::Faces lastAnswer(const cv::Mat1b& frame, int times, const face::Models& models);
+
+/// The face that covers the middle of the frame, or null.
+const face::Face* centralFace(const face::Faces& faces, const cv::Mat1b& frame);
+
+struct Figures {
+    double found = 0;       ///< The share of photographs whose face is found.
+    double falseFaces = 0;  ///< Other rectangles per photograph.
+    double smile = 0;       ///< Among the found, the share where the engine and the label agree.
+};
+
+Figures evaluate(const Photos& photos, const face::Models& models);
+std::ostream& operator<<(std::ostream& out, const Figures& figures);
+
+}  // namespace train
