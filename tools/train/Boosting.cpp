@@ -199,7 +199,8 @@ private:
             for (const int fold : {0, 1}) {
                 const std::array<float, kMaxBins> step = steps(folds[1 - fold]);
                 for (int bin = 0; bin < kMaxBins; ++bin)
-                    result[feature] += step[bin] * (folds[fold][bin].slope - step[bin] * folds[fold][bin].curvature / 2);
+                    result[feature] +=
+                        step[bin] * (folds[fold][bin].slope - step[bin] * folds[fold][bin].curvature / 2);
             }
         });
         return result;
@@ -243,8 +244,8 @@ private:
 
 std::vector<face::Stage> boost(Family& family, const Recipe& recipe, const Examples& examples, cv::RNG& random) {
     Booster booster(family, recipe, examples, random);
-    std::clog << recipe.name << ": " << examples.positives.size() << " positives; negatives left by stage: "
-              << examples.negatives.size();
+    std::clog << recipe.name << ": " << examples.positives.size()
+              << " positives; negatives left by stage: " << examples.negatives.size();
     std::vector<face::Stage> stages;
     for (const int size : recipe.stageSizes) {
         // The last stage knows most, so half of the positives that may be lost are left for it to choose.

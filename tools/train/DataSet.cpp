@@ -78,7 +78,8 @@ private:
         for (const cv::Rect& window : windowsIn(mirror))
             windows.emplace_back(kSide - window.br().x, window.y, window.width, window.height);
         // OpenCV lists them in the order that its threads finish.
-        std::ranges::sort(windows, {}, [](const cv::Rect& window) { return std::tuple(window.width, window.y, window.x); });
+        std::ranges::sort(windows, {},
+                          [](const cv::Rect& window) { return std::tuple(window.width, window.y, window.x); });
 
         cv::Vec3d best;
         int most = kFewestWindows - 1;

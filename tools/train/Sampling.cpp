@@ -155,7 +155,8 @@ Patches falseFaces(const Photos& photos, const std::vector<cv::Mat1b>& scenery, 
     constexpr std::size_t kSearchBytes = 512 << 10;
     std::vector<std::uint8_t> tables(kSearchBytes);
     face::Arena tablesArena(tables);
-    const face::HaarCascade verification(tablesArena, models.MD_Haar, stages, face::faceScales(kParam, ZQFDMode::Video));
+    const face::HaarCascade verification(tablesArena, models.MD_Haar, stages,
+                                         face::faceScales(kParam, ZQFDMode::Video));
 
     return fromPhotos(photos, scenes, random, [&](const Photo& photo, cv::RNG& own) {
         const Scene scene = clutter(photo, scenery, own);

@@ -86,13 +86,15 @@ Scene clutter(const Photo& photo, const std::vector<cv::Mat1b>& scenery, cv::RNG
     const bool sceneryAlone = chance(0.2, random);
     if (sceneryAlone || chance(0.4, random)) {
         const cv::Mat1b& picture = scenery[random(static_cast<unsigned>(scenery.size()))];
-        const Mark to{somewhereIn(scene.grey, random), logUniform(0.7, 1.6, random), random.uniform(0.0, 4 * kQuarterTurn)};
+        const Mark to{somewhereIn(scene.grey, random), logUniform(0.7, 1.6, random),
+                      random.uniform(0.0, 4 * kQuarterTurn)};
         place(picture, {somewhereIn(picture, random), 1}, to, 1, cv::BORDER_REFLECT, scene.grey);
     }
     if (!sceneryAlone) {
         // On its side or its head a portrait shows hair, clothes and rooms afresh, and its face does not count.
         const int turns = chance(0.25, random) ? random.uniform(1, 4) : 0;
-        scene.face = {somewhereIn(scene.grey, random), photo.face.size * logUniform(0.8, 2, random), turns * kQuarterTurn};
+        scene.face = {somewhereIn(scene.grey, random), photo.face.size * logUniform(0.8, 2, random),
+                      turns * kQuarterTurn};
         placePhoto(photo, cv::BORDER_TRANSPARENT, scene, random);
         if (turns != 0)
             scene.face = {};
@@ -107,7 +109,8 @@ cv::Mat1b framed(const Photo& photo) {
     if (fit < 1)
         cv::resize(photo.grey, picture, {}, fit, fit, cv::INTER_AREA);
     cv::Mat1b frame(kFrame.height, kFrame.width, uchar{128});
-    picture.copyTo(frame({(frame.cols - picture.cols) / 2, (frame.rows - picture.rows) / 2, picture.cols, picture.rows}));
+    picture.copyTo(
+        frame({(frame.cols - picture.cols) / 2, (frame.rows - picture.rows) / 2, picture.cols, picture.rows}));
     return frame;
 }
 

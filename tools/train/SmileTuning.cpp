@@ -41,9 +41,10 @@ std::vector<Margins> smileWindows(const Scene& scene, const face::Rect& face, co
         Patch patch;
         const face::BlockSums sums =
             face::g_IntergalHOG(face::reduceWindow(picture, window, face::kSmileWindow, patch.pixels));
-        windows.push_back({margin(search.g_CascadeClassifierEval(integrals, {{window.x, window.y}, scale}), models.MD_SDHaar),
-                           std::max(margin(detector.checks()[0].g_MLBP_ClassifierEval(sums), models.MD_SDBHL),
-                                    margin(detector.checks()[1].g_MLBP_ClassifierEval(sums), models.MD_SDSHL))});
+        windows.push_back(
+            {margin(search.g_CascadeClassifierEval(integrals, {{window.x, window.y}, scale}), models.MD_SDHaar),
+             std::max(margin(detector.checks()[0].g_MLBP_ClassifierEval(sums), models.MD_SDBHL),
+                      margin(detector.checks()[1].g_MLBP_ClassifierEval(sums), models.MD_SDSHL))});
     }
     return windows;
 }

@@ -47,7 +47,8 @@ face::FaceModels trainFaces(const Material& material) {
         const Patches tuning = facePatches(material.tuning, kTuningScenes, reduction, wanted, random);
         return boost(*family, recipe, {positives, tuning, negatives}, random);
     };
-    const auto learnCandidates = [&](face::PatternModel& model, const Recipe& recipe, int spacing, Reduction reduction) {
+    const auto learnCandidates = [&](face::PatternModel& model, const Recipe& recipe, int spacing,
+                                     Reduction reduction) {
         const Patches clutter = clutterPatches(material.learning, material.scenery, kClutterScenes, reduction, random);
         model.stages = learn(pixelPatterns(model, spacing), recipe, clutter, reduction, anyYaw);
     };

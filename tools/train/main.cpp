@@ -26,7 +26,8 @@ void save(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& f
 void trainModels(const Photos& photos, const std::filesystem::path& out, bool faces, bool smiles) {
     std::filesystem::create_directories(out);
     const Photos tuning = photosFor(Use::Tuning, photos);
-    const Material material{marked(photosFor(Use::Learning, photos)), marked(tuning), loadScenery(GLIMMORA_PHOTOGRAPHS)};
+    const Material material{marked(photosFor(Use::Learning, photos)), marked(tuning),
+                            loadScenery(GLIMMORA_PHOTOGRAPHS)};
     std::clog << "Marked " << material.learning.size() << " faces to learn from and " << material.tuning.size()
               << " to tune on\n";
 
