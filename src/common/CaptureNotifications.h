@@ -19,3 +19,30 @@ inline const QString kRMKMediaSessionPropertyReservedDictionary =
     QStringLiteral("RMKMediaSessionPropertyReservedDictionary");
 /// In that map, the id of the capture's media record as a decimal text.
 inline const QString kReservedItemIDKey = QStringLiteral("ItemID");
+
+/// An output could not get its pictures. The user info describes the error.
+inline const QString kRMKMediaSessionDidFailedNotification = QStringLiteral("RMKMediaSessionDidFailedNotification");
+
+/// The camera's frames have a new size. Posted on the main thread while the render lock is held.
+inline const QString kRMKMediaSessionNewFrameSizeDidReceivedNotification =
+    QStringLiteral("MediaSessionNewFrameSizeDidReceivedNotification");
+
+/// Posted on the main thread after every frame, while the camera layer is asked for exposure data or the colour.
+/// With exposure data on, four in five have an empty user info.
+inline const QString kRMKMediaSessionISOAndColorInfoDidReceivedNotification =
+    QStringLiteral("RMKMediaSessionISOAndColorInfoDidReceivedNotification");
+/// A QVariantList of numbers.
+inline const QString kRMKImagePropertyExifISOSpeedRatings = QStringLiteral("RMKImagePropertyExifISOSpeedRatings");
+inline const QString kRMKImagePropertyExifFNumber = QStringLiteral("RMKImagePropertyExifFNumber");
+inline const QString kRMKImagePropertyExifFocalLength = QStringLiteral("RMKImagePropertyExifFocalLength");
+inline const QString kRMKImagePropertyExifExposureTime = QStringLiteral("RMKImagePropertyExifExposureTime");
+/// Unsigned: the hue class in the highest byte, then red, green and blue.
+inline const QString kRMKImagePropertyDecolorSelected = QStringLiteral("RMKImagePropertyDecolorSelected");
+
+/// Posted on a background thread after every analysed frame, also when it shows no face.
+inline const QString kRMKMediaSessionFaceDetectRectDidReceivedNotification =
+    QStringLiteral("RMKMediaSessionFaceDetectRectDidReceivedNotification");
+/// A QVariantList of QRectF, from 0 to 1.
+inline const QString kRMKImagePropertyFaceRects = QStringLiteral("RMKImagePropertyFaceRects");
+/// A QByteArray with one level for each rectangle; 0 is no smile.
+inline const QString kRMKImagePropertySmileLevels = QStringLiteral("RMKImagePropertySmileLevels");
