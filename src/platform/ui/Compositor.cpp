@@ -306,6 +306,8 @@ void Compositor::paintContent(View& view, const Appearance& look, QPainter& pain
     }
     for (size_t i = 0; i < view.subviews_.size(); ++i)
         paintPlaced(*view.subviews_[i], painter);
+    if (onScreen_)
+        view.drawOverSubviews(painter, bounds);
 }
 
 }  // namespace ui

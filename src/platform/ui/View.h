@@ -205,6 +205,8 @@ public:
 protected:
     /// Adds the view's own drawing, inside `bounds`, which differ from bounds() while they animate.
     virtual void draw(QPainter&, const QRectF& /*bounds*/) {}
+    /// For marks that belong on the screen but not in a snapshot. It must leave the painter as it found it.
+    virtual void drawOverSubviews(QPainter&, const QRectF& /*bounds*/) {}
     /// Called after the size has changed or a subview has come or gone, and after setNeedsLayout().
     virtual void layoutSubviews() {}
     /// Called at once, unlike layoutSubviews().

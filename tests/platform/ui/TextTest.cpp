@@ -1,0 +1,68 @@
+#include "platform/base/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextField.h"
+#include "support/ui/UiTest.h"
+
+#include <QInputMethodEvent>
+
+namespace {
+
+using Typing = test::UiTest;
+
+TEST_F(Typing, EditsByKeysClipboardAndInputMethod) {
+    const auto view = stage().add<ui::TextView>(QRectF(0, 60, 300, 100));
+    stage().add<ui::SearchBar>()->field().setPlaceholder("Search");
+    tap(*view);
+    type("one\ntwo😀");
+    pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Home, Qt::ShiftModifier);
+    pressKey(Qt::Key_X, Qt::ControlModifier);
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(view->text(), "twoone\n");
+
+    view->inputMethodEvent(QInputMethodEvent("zhang", {}));
+    screenshot("ui-text");
+    EXPECT_EQ(view->text(), "twoone\n");
+    QInputMethodEvent commit;
+    commit.setCommitString("张");
+    view->inputMethodEvent(commit);
+    EXPECT_EQ(view->text(), "two张one\n");
+}
+
+TEST_F(Typing, ADelegateMayRefuseOrWidenAnEdit) {
+    struct Rules : base::Object, ui::TextDelegate {
+        bool textShouldChange(ui::TextInput& input, ui::TextRange range, const QString& replacement) override {
+            if (replacement.isEmpty() && input.text().left(range.end()).endsWith("[ok]"))
+                input.setSelectedRange({range.end() - 4, 4});
+            return replacement != "!";
+        }
+    } rules;
+    const auto field = stage().add<ui::TextField>(QRectF(0, 0, 300, 30));
+    field->setDelegate(&rules);
+    field->becomeFirstResponder();
+    type("a![ok]");
+    pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "a");
+}
+
+TEST_F(Typing, ThePanelStaysBetweenFieldsAndGoesWithTheLast) {
+    QStringList heard;
+    base::Object observer;
+    base::notifications().addObserver(&observer, ui::keyboard::kWillShow, [&](const base::Notification& note) {
+        heard << QString::number(stage().mapFrom(nullptr, note.userInfo[ui::keyboard::kFrameEndKey].toRectF()).top());
+    });
+    base::notifications().addObserver(&observer, ui::keyboard::kWillHide, [&] { heard << "hide"; });
+    const auto first = stage().add<ui::TextField>();
+    const auto second = stage().add<ui::TextField>();
+    first->setInputAccessoryView(std::make_shared<ui::View>(QRectF(0, 0, 0, 40)));
+    first->setInputView(std::make_shared<ui::View>(QRectF(0, 0, 0, 200)));
+
+    first->becomeFirstResponder();
+    second->becomeFirstResponder();
+    second->removeFromSuperview();
+    EXPECT_EQ(heard.join(' '), "528 768 hide");
+    EXPECT_EQ(ui::Responder::firstResponder(), nullptr);
+}
+
+}  // namespace
