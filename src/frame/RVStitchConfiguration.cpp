@@ -5,22 +5,37 @@
 #include "platform/base/Paths.h"
 
 void RVStitchConfiguration::addSrcImage(Source source) {
-    if (std::ssize(sources_) < kMaxSources)
-        sources_.push_back(std::move(source));
+    if (std::ssize(sources_) >= kMaxSources)
+        return;
+    sources_.push_back(std::move(source));
+    for (RVCollageConfig* state : states())
+        state->addSrcImage();
 }
 
 void RVStitchConfiguration::deleteSrcImage(int index) {
-    if (holds(index))
-        sources_.erase(sources_.begin() + index);
+    if (!holds(index))
+        return;
+    sources_.erase(sources_.begin() + index);
+    for (RVCollageConfig* state : states()) {
+        state->deleteSrcImage(index);
+        state->isDirty = true;
+    }
 }
 
 void RVStitchConfiguration::replaceWithImage(Source source) {
-    if (focusTag && holds(*focusTag))
-        sources_[*focusTag] = std::move(source);
+    if (!focusTag || !holds(*focusTag))
+        return;
+    sources_[*focusTag] = std::move(source);
+    for (RVCollageConfig* state : states()) {
+        state->replaceSrcImage(*focusTag);
+        state->isDirty = true;
+    }
 }
 
 void RVStitchConfiguration::removeAllItems() {
     sources_.clear();
+    for (RVCollageConfig* state : states())
+        state->resetConfig();
 }
 
 void RVStitchConfiguration::resetStitchConfig() {

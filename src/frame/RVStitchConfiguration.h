@@ -1,11 +1,14 @@
 #pragma once
 
+#include "collage/RVFreePuzzleConfig.h"
+#include "collage/RVFreeStitchConfig.h"
+#include "collage/RVPuzzleImage.h"
+#include "collage/RVTemplateCollageConfig.h"
 #include "frame/Scene.h"
 
+#include <array>
 #include <map>
 #include <vector>
-
-class RVPuzzleImage;
 
 /// The collage in progress, which outlives the visits to the gallery and the collage screen. It is never stored.
 class RVStitchConfiguration {
@@ -23,10 +26,15 @@ public:
     void deleteSrcImage(int index);
     /// Replaces the source at `focusTag`, if there is one.
     void replaceWithImage(Source source);
+    /// The three states start afresh too.
     void removeAllItems();
 
     /// Discards the collage with its loaded pictures and empties the temporary folder.
     void resetStitchConfig();
+
+    RVTemplateCollageConfig templateCollageConfig;
+    RVFreePuzzleConfig freePuzzleConfig;
+    RVFreeStitchConfig freeStitchConfig;
 
     Mode stitchMode = Mode::Template;
     RVSceneTag fromTag = RVSceneTag::Home;  ///< Where the collage was started.
@@ -40,6 +48,7 @@ public:
     std::map<int, image::Image> imageCache;
 
 private:
+    std::array<RVCollageConfig*, 3> states() { return {&templateCollageConfig, &freePuzzleConfig, &freeStitchConfig}; }
     bool holds(int index) const { return index >= 0 && index < std::ssize(sources_); }
 
     std::vector<Source> sources_;
