@@ -1,9 +1,21 @@
 #include "app/Scenes.h"
 
+#include "controls/RVRotatableNaviationController.h"
+#include "screens/home/RVHomeViewController.h"
+#include "screens/settings/RVAboutViewController.h"
+#include "screens/settings/RVSettingViewController.h"
+
 namespace app {
 
 frame::SceneSwitcher::Factories scenes() {
     frame::SceneSwitcher::Factories table;
+    table[RVSceneTag::Home] = [](RVSceneTag from, const SceneInfo&) {
+        return std::make_shared<RVHomeViewController>(from);
+    };
+    table[RVSceneTag::About] = [](RVSceneTag, const SceneInfo&) { return std::make_shared<RVAboutViewController>(); };
+    table[RVSceneTag::Setting] = [](RVSceneTag, const SceneInfo&) {
+        return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVSettingViewController>());
+    };
     return table;
 }
 

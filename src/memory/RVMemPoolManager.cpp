@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -37,14 +36,12 @@ void* vm_malloc(int size) {
         std::fprintf(stderr, "vm_allocate error, err = %i\n", errno);
         return nullptr;
     }
-    std::fprintf(stderr, "vm_allocate: %" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(region));
     return region;
 }
 
 void vm_free(void* region, int size) {
     if (munmap(region, size) != 0)
         std::fprintf(stderr, "vm_free error, err = %i\n", errno);
-    std::fprintf(stderr, "vm_free: %" PRIuPTR "\n", reinterpret_cast<std::uintptr_t>(region));
 }
 
 unsigned poolSizeFor(unsigned usableSize, unsigned largest) {

@@ -13,10 +13,14 @@ namespace {
 constexpr qsizetype kCachedBytes = 96 << 20;
 const QString kDenseMark = QStringLiteral("@2x");
 
+QString withExtension(const QString& name) {
+    const bool hasOne = name.endsWith(".png", Qt::CaseInsensitive) || name.endsWith(".jpg", Qt::CaseInsensitive);
+    return hasOne ? name : name + ".png";
+}
+
 /// The file of a named picture: the one drawn at twice the point size, where there is one.
 std::optional<QString> locate(const QString& name) {
-    const bool hasExtension = name.endsWith(".png", Qt::CaseInsensitive) || name.endsWith(".jpg", Qt::CaseInsensitive);
-    const QString file = hasExtension ? name : name + ".png";
+    const QString file = withExtension(name);
     const QString dense = QString(file).insert(file.lastIndexOf('.'), kDenseMark);
     for (const QString& candidate : {dense, file}) {
         if (QString path = base::bundlePath("art/" + candidate); QFileInfo::exists(path))
@@ -40,12 +44,12 @@ Image Image::named(const QString& name) {
     static std::mutex mutex;
     static QCache<QString, Image> cache(kCachedBytes);
     const std::scoped_lock lock(mutex);
-    if (const Image* cached = cache.object(name))
+    if (const Image* cached = cache.object(withExtension(name)))
         return *cached;
 
     Image loaded = load(name);
     if (loaded)
-        cache.insert(name, std::make_unique<Image>(loaded).release(), loaded.bitmap().sizeInBytes());
+        cache.insert(withExtension(name), std::make_unique<Image>(loaded).release(), loaded.bitmap().sizeInBytes());
     else
         qCritical("The bundle has no picture named \"%s\"", qUtf8Printable(name));
     return loaded;

@@ -1,0 +1,127 @@
+#include "controls/RVSwitch.h"
+#include "frame/RVConfiguration.h"
+#include "library/RVAPVInfo.h"
+#include "platform/base/Paths.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/ui/Application.h"
+#include "screens/home/RVHomeViewController.h"
+#include "screens/home/RVLongTimeUpdateView.h"
+#include "screens/home/RVSingleView.h"
+#include "support/SettingsFiles.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+struct Home : test::Journey {
+    /// With blank screens for the scenes that the wheel leads to.
+    void launchAlone() {
+        auto scenes = app::scenes();
+        for (const RVSceneTag scene : {RVSceneTag::Capture, RVSceneTag::Gallery}) {
+            scenes[scene] = [this](RVSceneTag, const SceneInfo& info) {
+                picking = info.galleryState;
+                return std::make_shared<ui::ViewController>();
+            };
+        }
+        launch(std::move(scenes));
+        wait(3);
+    }
+
+    void tapPicture(const QString& name) { tap(*findPicture(name)); }
+    RVSwitch& switchBeside(const QString& caption) {
+        for (auto* label : findAll<ui::Label>()) {
+            if (label->text() == caption)
+                return dynamic_cast<RVSwitch&>(*label->superview()->subviews().back());
+        }
+        throw std::runtime_error("There is no such row");
+    }
+
+    std::optional<RVGalleryState> picking;
+};
+
+TEST_F(Home, EachItemOpensItsScene) {
+    launchAlone();
+    screenshot("home");
+    for (const auto& [icon, target, state] :
+         {std::tuple{"homeCapture", RVSceneTag::Capture, std::optional<RVGalleryState>()},
+          {"homeGallery", RVSceneTag::Gallery, {}},
+          {"homeStitch", RVSceneTag::Gallery, RVGalleryState::CollageNew},
+          {"homeEdit", RVSceneTag::Gallery, RVGalleryState::PickForEdit}}) {
+        tapPicture(icon);
+        ASSERT_TRUE(waitFor([&] { return scene() == target; }, 3)) << icon;
+        EXPECT_EQ(picking, state) << icon;
+        wait();
+        goTo(RVSceneTag::Home);
+    }
+}
+
+TEST_F(Home, TheWheelCoastsToRestInPortrait) {
+    launchAlone();
+    turnDevice(ui::Orientation::Portrait);
+    screenshot("home-portrait");
+    flick({600, 600}, {300, 600});
+    wait(4);
+    EXPECT_EQ(centerOf(*findAll<RVSingleView>().back()), QPointF(384, 570));
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+}
+
+TEST_F(Home, MinimisingDuringAnEntryOpensTheTappedItem) {
+    launchAlone();
+    press(centerOf(*findPicture("homeEdit")));
+    release();
+    ui::Application::instance().suspend();
+    ui::Application::instance().resume();
+    ASSERT_TRUE(waitFor([&] { return scene() == RVSceneTag::Gallery; }, 3));
+    EXPECT_EQ(picking, RVGalleryState::PickForEdit);
+}
+
+TEST_F(Home, ASwitchHoldsAfterARestartAndAboutOpens) {
+    test::setDeviceValue("photos", "folder", "/dev/null/pictures");
+    launchAlone();
+    tapPicture("settingIcon");
+    screenshot("settings");
+    tap(switchBeside("Large photos"));
+    scroll({150, 400}, {0, -800});
+    tap(switchBeside("Also save to Camera Roll"));
+    tapText("OK");
+    EXPECT_FALSE(switchBeside("Also save to Camera Roll").isOn());
+    tapText("About");
+    screenshot("about");
+    EXPECT_TRUE(sees("Vesion 1.0.0"));
+    tapText("Done");
+    EXPECT_TRUE(sees("Settings"));
+    quit();
+    EXPECT_TRUE(RVConfiguration().photoBig);
+}
+
+TEST_F(Home, SpeaksChinese) {
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{"zh-Hans"});
+    launchAlone();
+    tapPicture("settingIcon");
+    screenshot("settings-chinese");
+    EXPECT_TRUE(sees("照片日期水印"));
+}
+
+TEST_F(Home, TheRatingPromptHoldsTheWheelUntilItIsAnswered) {
+    test::setServiceValue("store", "page", "https://store.example/glimmora");
+    RVConfiguration::instance().stepIntoCameraTimes = 5;
+    RVConfiguration::instance().firstMark = 0;
+    launch();
+    tapPicture("homeCapture");
+    wait(2);
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+    tapText("Later");
+    EXPECT_EQ(RVConfiguration().stepIntoCameraTimes, 0);
+    EXPECT_TRUE(RVConfiguration().needAutoShowRating);
+}
+
+TEST_F(Home, FilesWithoutADatabaseAreImportedBehindTheOverlay) {
+    writePhoto(base::documentsPath("DCIM/IMG_7.jpg"));
+    launch();
+    ASSERT_TRUE(waitFor([&] { return !find<RVLongTimeUpdateView>(); }));
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName("IMG_7.jpg"));
+    EXPECT_FALSE(RVConfiguration().needRebuildDB);
+    tapPicture("settingIcon");
+    EXPECT_TRUE(sees("Settings"));
+}
+
+}  // namespace
