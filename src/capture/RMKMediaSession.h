@@ -67,8 +67,8 @@ public:
     /// The editor's camera layer, or null.
     std::shared_ptr<RMKMediaCameraLayer> cameraLayer() const;
 
-    /// False, and nothing is posted, without a camera. Otherwise "captured" or "failed" follows, on any thread, and
-    /// after "captured" the save queue brings "finished" or "failed".
+    /// False, and nothing is posted, without a camera layer. Otherwise "captured" or "failed" follows, on any thread,
+    /// and after "captured" the save queue brings "finished" or "failed".
     bool capturePhotoWithInfo(const QVariantMap& info);
 
     /// False without a preview output and a movie output.

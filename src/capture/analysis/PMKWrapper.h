@@ -41,7 +41,7 @@ private:
     /// Runs a step on a later turn of the loop, unless the sweep has been dropped by then.
     void enqueue(std::function<void(Sweep&)> step);
     static void initPMKLib(Sweep& sweep, const RMKMemObject& upright);
-    void preProcessTask(Sweep& sweep, const RMKMemObject& frame);
+    void preProcessTask(Sweep& sweep, const RMKMemObject& upright, int gap);
     /// These answer whether the sweep goes on.
     bool didKeep(Sweep& sweep, const RMKMemObject& upright);
     bool forceStop();

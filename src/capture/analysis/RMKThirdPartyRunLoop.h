@@ -20,6 +20,10 @@ public:
     /// Analyses the newest frame of the cache.
     virtual void action() = 0;
 
+protected:
+    /// Takes the newest frame, halved until no side is longer than that. Empty when there is none.
+    RMKMemObject nextFrame(int longestSide);
+
 private:
     RMKCaptureDataCache dataCache_;
     std::atomic<bool> isWorking_ = false;

@@ -23,7 +23,7 @@ class RMKMediaImportDelegate {
 public:
     virtual void processImportFrame(av::VideoFrame& /*frame*/) {}
     virtual void processImportAudio(const av::AudioBuffer& /*sound*/) {}
-    /// On a background thread, and also for a still that the camera failed to take.
+    /// On any thread, and also for a still that the camera failed to take.
     virtual void processImportStillFrame(const av::CapturedStill& /*still*/, const capture::Shot& /*shot*/) {}
     /// The receiver may change the pixels.
     virtual void processImportImage(RMKMemObject& /*picture*/) {}

@@ -23,6 +23,8 @@ public:
     /// Below 1 when GL cannot render the actual size; the picture is enlarged again afterwards.
     float scale() const { return scale_; }
     void setScale(float scale) { scale_ = scale; }
+    /// The actual size at that scale, in whole pixels.
+    QSize renderSize() const;
     /// Renders at half the size and enlarges afterwards.
     bool isOptimizedForiPhone4S() const { return isOptimizedForiPhone4S_; }
     void setIsOptimizedForiPhone4S(bool optimized) { isOptimizedForiPhone4S_ = optimized; }

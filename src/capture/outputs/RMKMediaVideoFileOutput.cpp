@@ -1,0 +1,106 @@
+#include "capture/outputs/RMKMediaVideoFileOutput.h"
+
+#include "platform/av/MovieWriter.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+constexpr int kLargeBitRate = 6 << 20;
+constexpr int kSmallBitRate = 3 << 20;
+
+}  // namespace
+
+RMKMediaVideoFileOutput::RMKMediaVideoFileOutput() : RMKMediaFileOutput(Type::VideoFile) {}
+
+RMKMediaVideoFileOutput::~RMKMediaVideoFileOutput() {
+    stopExport();
+}
+
+void RMKMediaVideoFileOutput::startExport(const QVariantMap& info) {
+    if (recording_)
+        return;
+    av::MovieSettings settings;
+    if (videoType_ & VideoTrack) {
+        settings.video = {.size = actualSize(),
+                          .bitRate = qualityType() == kLargeQuality ? kLargeBitRate : kSmallBitRate,
+                          .rotation = degree_};
+    }
+    if (videoType_ & AudioTrack)
+        settings.audio.emplace();
+    const bool hasTrack = settings.video || settings.audio;
+    recording_ =
+        Recording{.writer = hasTrack ? std::make_unique<av::MovieWriter>(filePath(), settings) : nullptr, .info = info};
+}
+
+void RMKMediaVideoFileOutput::stopExport() {
+    const auto recording = std::exchange(recording_, std::nullopt);
+    if (!recording)
+        return;
+    const auto complete = [receiver = delegate().lock(), info = recording->info,
+                           task = std::make_shared<ui::BackgroundTask>()](bool completed) {
+        if (receiver)
+            receiver->mediaVideoFileOutputCompletion(info, completed);
+    };
+    if (recording->writer)
+        recording->writer->finish(complete);
+    else
+        base::post([complete] { complete(false); });
+}
+
+void RMKMediaVideoFileOutput::pauseExport() {
+    if (recording_)
+        recording_->isPause = recording_->isInterrupted = true;
+}
+
+void RMKMediaVideoFileOutput::resumeExport() {
+    if (recording_)
+        recording_->isPause = false;
+}
+
+void RMKMediaVideoFileOutput::cancelExport() {
+    recording_.reset();
+}
+
+bool RMKMediaVideoFileOutput::admit(av::Seconds time) {
+    Recording& movie = *recording_;
+    if (!movie.reached) {
+        movie.writer->startSession(time);
+        movie.reached = time;
+    }
+    if (movie.isPause)
+        return false;
+    if (!std::exchange(movie.isInterrupted, false))
+        return true;
+    movie.skipped = time - *movie.reached;
+    return false;  // its moment is taken by the last frame before the pause
+}
+
+void RMKMediaVideoFileOutput::doOutput(av::VideoFrame* frame) {
+    if (!frame || !recording_ || !recording_->writer || !recording_->writer->isReadyForMoreVideo() ||
+        !(videoType_ & VideoTrack) || !admit(frame->time))
+        return;
+    const av::Seconds time = frame->time - recording_->skipped;
+    if (recording_->writer->appendVideo(frame->pixels, time))
+        recording_->reached = time;
+    else
+        base::logInfo("Unable to write to video input");
+}
+
+void RMKMediaVideoFileOutput::doAudioOuput(const av::AudioBuffer& sound) {
+    if (!recording_ || !recording_->writer || !(videoType_ & AudioTrack))
+        return;
+    // Where there is a picture it leads, and the sound waits for it at the start and after a pause.
+    const bool leads = !(videoType_ & VideoTrack);
+    if (leads)
+        admit(sound.time);
+    if (!recording_->reached || recording_->isInterrupted)
+        return;
+
+    const av::Seconds time = sound.time - recording_->skipped;
+    if (!recording_->writer->appendAudio(sound.samples, time))
+        base::logInfo("Unable to write to audio input");
+    else if (leads)
+        recording_->reached = time + sound.duration();
+}
