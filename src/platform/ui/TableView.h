@@ -76,6 +76,8 @@ public:
     }
     std::shared_ptr<TableCell> dequeueReusableCell(const QString& identifier);
 
+    /// Between a grouped table's sides and the content of its rows.
+    double margin() const;
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
     /// Transparent for none.
@@ -130,7 +132,6 @@ private:
     };
 
     void measure();
-    double margin() const;
     void tile();
     void placeCell(TableCell& cell, IndexPath path);
     void recycle(const std::shared_ptr<TableCell>& cell);

@@ -3,10 +3,12 @@
 #include "frame/RVConfiguration.h"
 #include "platform/ui/ViewController.h"
 #include "screens/share/Notices.h"
+#include "screens/share/accounts/RVSetServicesViewController.h"
 #include "screens/share/chooser/RVSNSSelectView.h"
 #include "screens/share/handoffs/RVInstagramSharer.h"
 #include "screens/share/handoffs/RVThirdPartySharer.h"
 #include "screens/share/handoffs/RVWeiXinSharer.h"
+#include "screens/share/upload/RVOneTapUploadView.h"
 
 namespace share {
 namespace {
@@ -67,6 +69,23 @@ void ShareDispatch::selectViewJumpto(Target target) {
     case Target::WeChatChat:
     case Target::WeChatTimeline: withItems([this, target] { sendToWeChat(target); }); break;
     }
+}
+
+void ShareDispatch::chooseOneTap(const std::shared_ptr<RVKSharer>& account) {
+    const auto screen = screen_.lock();
+    if (!screen || preparing_)
+        return;
+    withItems([this, account] {
+        if (const QString refusal = refusalOf(*account, record().shareKitItemArray); !refusal.isEmpty())
+            return showNotice("Tip", refusal);
+        std::make_shared<RVOneTapUploadView>(account, *record().shareKitItemArray.front())->show();
+        selectView_->dismiss();
+    });
+}
+
+void ShareDispatch::clickOneTapSharerSetting() {
+    if (const auto screen = screen_.lock())
+        std::make_shared<RVSetServicesViewController>(RVSetServicesViewController::Use::OneTap)->presentFrom(*screen);
 }
 
 void ShareDispatch::selectViewDidClickCancelBtn() {

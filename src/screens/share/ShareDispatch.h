@@ -46,6 +46,8 @@ public:
 
 private:
     void selectViewJumpto(Target target) override;
+    void chooseOneTap(const std::shared_ptr<RVKSharer>& account) override;
+    void clickOneTapSharerSetting() override;
     void selectViewDidClickCancelBtn() override;
     QString shareSourceName() const override;
 

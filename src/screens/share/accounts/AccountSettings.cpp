@@ -83,6 +83,10 @@ bool shareHasFolder(const RVKSharer& account) {
     return account.sharerType() == SharerType::Kanbox;
 }
 
+sharekit::Method listMethodOf(const RVKSharer& account) {
+    return shareHasFolder(account) ? sharekit::Method::Folders : sharekit::Method::Albums;
+}
+
 std::optional<QVariantList> recordsInReply(const RVKSharer& account, const QVariantMap& reply) {
     if (shareHasFolder(account))
         return foldersIn(Record(reply));

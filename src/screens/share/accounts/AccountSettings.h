@@ -37,6 +37,8 @@ struct AlbumForm {
 const AlbumForm* albumFormOf(const RVKSharer& account);
 bool shareHasAlbum(const RVKSharer& account);
 bool shareHasFolder(const RVKSharer& account);
+/// The task that fetches its albums or its folders.
+sharekit::Method listMethodOf(const RVKSharer& account);
 
 /// One choice for a setting.
 struct Option {
