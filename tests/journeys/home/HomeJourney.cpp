@@ -1,8 +1,10 @@
 #include "controls/RVSwitch.h"
 #include "frame/RVConfiguration.h"
 #include "library/RVAPVInfo.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/ui/Application.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/home/RVLongTimeUpdateView.h"
@@ -75,7 +77,7 @@ TEST_F(Home, MinimisingDuringAnEntryOpensTheTappedItem) {
 }
 
 TEST_F(Home, ASwitchHoldsAfterARestartAndAboutOpens) {
-    test::setDeviceValue("photos", "folder", "/dev/null/pictures");
+    base::writeFile(device::photoLibraryFolder() + "/Camera", "a file in the way of the album");
     launchAlone();
     tapPicture("settingIcon");
     screenshot("settings");
