@@ -48,6 +48,7 @@ bool RVAppDelegate::didFinishLaunching() {
 
     orientation_.start();
     RVDBMgr::instance().open();
+    capture_.start();
     window_->makeKeyAndVisible();
     return true;
 }
@@ -57,11 +58,13 @@ void RVAppDelegate::didBecomeActive() {
     if (!std::exchange(hasBeenActive_, true))
         openFirstScene();
     RVAsynPhotoObserver::instance().setApplicationInBackground(false);
+    RMKAsycPhoto::asycManager().resumeQueue();
 }
 
 void RVAppDelegate::willResignActive() {
     RVConfiguration::instance().save();
     switcher_->applicationWillResignActive();
+    RMKAsycPhoto::asycManager().pauseQueue();
 }
 
 void RVAppDelegate::didEnterBackground() {
@@ -106,5 +109,5 @@ void RVAppDelegate::openFirstScene() {
 
     const RVSceneTag first = settings.cameraEnter && !hasLongWork ? RVSceneTag::Capture : RVSceneTag::Home;
     switcher_->switchViewController(RVSceneTag::None, first, SceneDirection::FromBottom);
-    RVAsynPhotoObserver::instance().recoverLeftoverItems({});
+    app::CaptureServices::settleLeftoverItems();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CaptureServices.h"
 #include "app/OrientationFollower.h"
 #include "frame/SceneSwitcher.h"
 #include "platform/ui/Application.h"
@@ -27,6 +28,7 @@ private:
     frame::SceneSwitcher::Factories scenes_;
     std::unique_ptr<QLockFile> homeLock_;
     app::OrientationFollower orientation_;
+    app::CaptureServices capture_;
     std::shared_ptr<ui::Window> window_;
     std::shared_ptr<frame::SceneSwitcher> switcher_;
     bool hasBeenActive_ = false;

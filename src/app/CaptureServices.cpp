@@ -1,0 +1,62 @@
+#include "app/CaptureServices.h"
+
+#include "capture/CaptureInfo.h"
+#include "capture/RMKMediaSessionConfig.h"
+#include "library/RVAPVInfo.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+
+namespace app {
+namespace {
+
+constexpr int kSourceCamera = 1;
+
+}  // namespace
+
+void CaptureServices::start() {
+    RMKMediaSessionConfig::setIsiOS6(common::versionCode(0) >= 6);
+    RMKMediaSessionConfig::selfDetectConfiguration();
+    RMKMediaSessionConfig::addSearchPath(base::documentsPath());
+    RMKMediaSessionConfig::addSearchPath(base::libraryPath());
+
+    RMKAsycPhoto& saves = RMKAsycPhoto::asycManager();
+    saves.setDelegate(this);
+    saves.loadRequestListFromPlist();
+}
+
+void CaptureServices::settleLeftoverItems() {
+    RVAsynPhotoObserver& observer = RVAsynPhotoObserver::instance();
+    std::vector<int> stillQueued = observer.allItemsInProcessing();
+    // A request that finds its photo written announces nothing.
+    std::erase_if(stillQueued, [](int itemID) {
+        const auto record = RVAPVInfo::apvInfoWithItemID(itemID);
+        return !record || !RMKAsycPhoto::asycManager().isPhotoRequestExisted(record->fileName()) ||
+               base::fileExists(record->filePath());
+    });
+    observer.recoverLeftoverItems(stillQueued);
+}
+
+// The failure took the photo's record away, so it gets a new one.
+void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
+    QVariantMap photo = captureInfo.value(kRMKMediaSessionPropertyPhotoDictionary).toMap();
+    RVAPVInfo record;
+    record.setType(RVAPVInfo::Type::Photo);
+    record.setSource(kSourceCamera);
+    record.setFileName(base::format("IMG_%d.jpg", RVAPVInfo::nextValidItemIDWith(RVAPVInfo::Type::Photo)));
+    record.setCreatedTime(base::currentDate());
+    record.setAttachedEffectIDs(photo.value(kRMKMedisSessionPropertyPhotoEffectIDsAttached).toString());
+    record.setCoordinate2D({photo.value(kRMKMediaSessionPropertyLatitude).toDouble(),
+                            photo.value(kRMKMediaSessionPropertyLongtitude).toDouble()});
+    if (record.saveToDB())
+        RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
+
+    photo[kRMKMediaSessionPropertyFilePath] = record.fileName();
+    captureInfo[kRMKMediaSessionPropertyPhotoDictionary] = photo;
+    captureInfo[kRMKMediaSessionPropertyReservedDictionary] =
+        QVariantMap{{kReservedItemIDKey, QString::number(record.itemID())}};
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "capture/saving/RMKAsycPhoto.h"
+
+namespace app {
+
+/// Joins the capture engine to the application: its configuration, and its save queue to the media library.
+class CaptureServices : public base::Object, public RMKAsycPhotoDelegate {
+public:
+    /// Needs the director's context and the open database. It takes up the saves that an earlier run left.
+    void start();
+
+    /// Completes or removes the records that an earlier run left unfinished, unless their save is still to come.
+    static void settleLeftoverItems();
+
+private:
+    void asycPhotoWillRetry(QVariantMap& captureInfo) override;
+};
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#include "CaptureTest.h"
+#include "platform/base/Files.h"
+#include "platform/gl/Director.h"
+#include "support/Movies.h"
+#include "support/capture/Clapper.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Movie : public CaptureTest {
+protected:
+    void record(int frames, const QVariantMap& values = {}) {
+        runFrames(1);
+        ASSERT_TRUE(rig.session->startRecordingWithInfo(rig.movieInfo(path, values)));
+        runFrames(frames);
+    }
+
+    void stop() {
+        rig.session->stopRecording();
+        test::settle();
+    }
+
+    QString path = test::scratchPath("movie.mov");
+};
+
+TEST_F(Movie, APauseLeavesNoGapInPictureOrSound) {
+    test::useClapper();
+    rig.startVideo();
+    record(8);
+    for (const int paused : {9, 14}) {
+        rig.session->pauseRecording();
+        runFrames(paused);
+        rig.session->resumeRecording();
+        runFrames(11);
+    }
+    stop();
+
+    EXPECT_THAT(rig.heard(kRMKMediaSessionVideoDidFinishedNotification), ElementsAre(rig.movieInfo(path)));
+    const QJsonObject video = test::probeStream(path, "v");
+    EXPECT_EQ(video["codec_name"].toString(), "h264");
+    EXPECT_EQ(video["nb_read_frames"].toString(), "28");
+    EXPECT_EQ(test::probeStream(path, "a")["codec_name"].toString(), "aac");
+    EXPECT_NEAR(test::probeDuration(path, "v"), 28 / 30.0, 0.04);
+    EXPECT_NEAR(test::probeDuration(path, "a"), 28 / 30.0, 0.08);
+    EXPECT_NEAR(test::clapperLag(path).value_or(1), 0, 0.04);
+}
+
+TEST_F(Movie, ShowsTheEffectUprightEvenWhileThePreviewSkipsFrames) {
+    show(test::photographOfSize({640, 480}));
+    rig.startVideo(test::kMonochromeLook);
+    runFrames(1);
+    const QImage shown = rig.preview;
+    rig.hold(device::Orientation::LandscapeRight);
+    record(1, {{kRMKMediaSessionPropertyVideoDegree, 180}, {kRMKMediaSessionPropertyQualityType, 1}});
+    gl::Director::shared().setHasSkipFrame(true);
+    runFrames(2);
+    stop();
+
+    for (const double time : {0.0, 0.03}) {
+        const QImage frame = test::movieFrameAt(path, time).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(frame.size(), QSize(1280, 960));
+        EXPECT_LT(
+            test::meanDifference(frame.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), shown),
+            8);
+    }
+}
+
+TEST_F(Movie, EveryEndButCancellingIsAnnounced) {
+    show(test::photographOfSize({64, 48}));
+    rig.startVideo();
+    record(2);
+    rig.session->cancelRecording();
+    stop();
+    EXPECT_FALSE(base::fileExists(path));
+    EXPECT_THAT(rig.heard(kRMKMediaSessionVideoDidFailedNotification), IsEmpty());
+
+    for (const QVariantMap& fault : {QVariantMap{{kRMKMediaSessionPropertyVideoType, 0}},
+                                     QVariantMap{{kRMKMediaSessionPropertyFilePath, "/dev/null/movie.mov"}}}) {
+        record(2, fault);
+        stop();
+        stop();
+    }
+    EXPECT_EQ(rig.heard(kRMKMediaSessionVideoDidFailedNotification).size(), 2);
+
+    record(2);
+    rig.startPhoto();
+    shoot("a.jpg");
+    EXPECT_THAT(rig.heard(kRMKMediaSessionVideoDidFinishedNotification), ElementsAre(rig.movieInfo(path)));
+}
+
+}  // namespace

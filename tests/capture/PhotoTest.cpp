@@ -1,0 +1,241 @@
+#include "CaptureTest.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
+#include "platform/gl/RenderScope.h"
+#include "platform/image/Codec.h"
+#include "render/RVCategory.h"
+#include "support/Process.h"
+
+#include <QPainter>
+
+namespace {
+
+using av::CameraPosition;
+using device::Orientation;
+using test::meanDifference;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::array kOrientations{Orientation::Portrait, Orientation::PortraitUpsideDown, Orientation::LandscapeLeft,
+                                   Orientation::LandscapeRight};
+
+/// What a camera sees of the scene, at the photo's size.
+QImage middleOf(const QImage& scene, QSize photo) {
+    const QSize view = photo.scaled(scene.size(), Qt::KeepAspectRatio);
+    return scene.copy({QPoint((scene.width() - view.width()) / 2, 0), view})
+        .scaled(photo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+class Photo : public CaptureTest {
+protected:
+    Photo() { show(scene); }
+
+    QImage scene = test::photographOfSize({320, 240});
+};
+
+TEST_F(Photo, IsUprightAndUnmirroredHoweverItWasTaken) {
+    rig.startPhoto();
+    for (int number = 0; const CameraPosition position : {CameraPosition::Back, CameraPosition::Front}) {
+        for (const Orientation held : kOrientations) {
+            SCOPED_TRACE(testing::Message() << "camera " << int(position) << ", orientation " << int(held));
+            rig.useCamera(position);
+            rig.hold(held);
+            const QImage saved = shoot(QString("%1.jpg").arg(++number));
+            ASSERT_EQ(saved.size(), device::isLandscape(held) ? QSize(320, 240) : QSize(240, 320));
+            const QImage expected = middleOf(scene, saved.size());
+            EXPECT_LT(meanDifference(saved, expected), 6);
+            EXPECT_GT(meanDifference(saved, expected.mirrored(true, false)), 12);
+        }
+    }
+    EXPECT_THAT(stills(), IsEmpty());
+}
+
+TEST_F(Photo, LooksLikeThePreview) {
+    constexpr int kOldFrame = 2203;
+    constexpr int kSketch = 1028;
+    rig.startPhoto();
+    for (const int effect : {test::kCurveLook, kOldFrame, kSketch}) {
+        for (const Orientation held : kOrientations) {
+            SCOPED_TRACE(testing::Message() << "effect " << effect << ", orientation " << int(held));
+            rig.hold(held);
+            rig.layer()->setEffectInfo(RVCategory::effectInfoWithEffectID(effect));
+            rig.layer()->setContentScale(held == Orientation::LandscapeRight ? 2 : 1);
+            const QImage saved = shoot(QString("%1-%2.jpg").arg(effect).arg(int(held)));
+            EXPECT_LT(meanDifference(saved, RMKMemObject(rig.preview).withOrientation(held).image()), 7);
+            EXPECT_GT(meanDifference(saved, middleOf(scene, saved.size())), 8);
+        }
+    }
+}
+
+TEST_F(Photo, CarriesItsAuthorEffectPlaceAndTheTimeOfTheShot) {
+    rig.startPhoto(test::kCurveLook);
+    saves.pauseQueue();
+    shoot("a.jpg", {{kRMKMediaSessionPropertyAuthor, "Tessaline Glimmora"},
+                    {kRMKMedisSessionPropertyPhotoEffectIDsAttached, "52"},
+                    {kRMKMediaSessionPropertyLatitude, -33.5},
+                    {kRMKMediaSessionPropertyLongtitude, 151.25}});
+    const QString shotAt = image::exifDateText(base::currentDate());
+    rig.camera->stop();
+    clock.advance(600);
+    saves.resumeQueue();
+    test::settle();
+
+    const auto tags =
+        test::run("exiftool", {"-s3", "-n", "-Make", "-DateTimeOriginal", "-MakerNoteUnknownText", "-GPSLatitude",
+                               "-GPSLongitude", RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg")});
+    EXPECT_EQ(QString(tags.output), "Tessaline Glimmora\n" + shotAt + "\n52\n-33.5\n151.25\n");
+}
+
+TEST_F(Photo, TheDateStandsInTheLowerRightCorner) {
+    QImage grey(960, 720, QImage::Format_RGB32);
+    grey.fill(qRgb(70, 70, 70));
+    show(grey);
+    rig.startPhoto();
+    std::optional<QImage> first;
+    for (const Orientation held : kOrientations) {
+        rig.hold(held);
+        const QImage saved =
+            shoot(QString("%1.jpg").arg(int(held)), {{kRMKMediaSessionPropertyPhotoDateCreated, "12/26/2047"}});
+        const QImage corner = saved.copy(saved.width() - 160, saved.height() - 64, 160, 64);
+        EXPECT_GT(meanDifference(corner, grey.copy(corner.rect())), 2) << int(held);
+        EXPECT_LT(meanDifference(corner, first.value_or(corner)), 1) << int(held);
+        first = corner;
+    }
+    first->save(test::screenshotPath("date-stamp.png"));
+}
+
+TEST_F(Photo, ItsSizeFollowsTheQualityAndTheLimitsAndLeavesNoRim) {
+    QImage white(1212, 908, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    show(white);
+    rig.startPhoto();
+    const auto expectWhite = [&](const QImage& saved, QSize size) {
+        ASSERT_EQ(saved.size(), size);
+        EXPECT_GT(qGray(saved.pixel(0, 0)), 240);
+        EXPECT_GT(qGray(saved.pixel(saved.rect().bottomRight())), 240);
+    };
+    expectWhite(shoot("small.jpg", {{kRMKMediaSessionPropertyQualityType, 0}}), {606, 454});
+    expectWhite(shoot("halved.jpg", {{kRMKMediaSessionPropertyPhotoOptimizedForiPhone4S, true}}), {1212, 908});
+
+    QVariantMap configuration = RMKMediaSession::configurationDictionary();
+    configuration[kRMKMediaSessionConfigurationMaxTextureSize] = 1024;
+    RMKMediaSession::saveConfiguration(configuration);
+    expectWhite(shoot("limited.jpg"), {1212, 908});
+}
+
+TEST_F(Photo, TiltShiftBlursOnlyTheSavedPictureOutsideItsZone) {
+    rig.startPhoto(1041);
+    rig.layer()->setTiltshiftPosition({50, 80});
+    rig.layer()->setTiltshiftRadius(15);
+    scene.fill(Qt::black);
+    for (int x = 0; x < scene.width(); x += 8)
+        QPainter(&scene).fillRect(x, 0, 4, scene.height(), Qt::white);
+    rig.camera->setMode(RMKCameraImport::Audio);
+    show(scene);
+    rig.camera->setMode(RMKCameraImport::VideoFrames | RMKCameraImport::StillImages);
+
+    const QImage saved = shoot("a.jpg");
+    const auto change = [&](const QImage& picture, int top) {
+        return meanDifference(picture.copy(0, top, 320, 8), scene.copy(0, top, 320, 8));
+    };
+    EXPECT_LT(change(rig.preview, 10), 3);
+    EXPECT_LT(change(saved, 188), 6);
+    EXPECT_GT(change(saved, 10), 20);
+}
+
+TEST_F(Photo, EachShotKeepsItsOwnNameAndEffectEvenWhenTheSessionGoes) {
+    rig.startPhoto(test::kMonochromeLook);
+    runFrames(1);
+    rig.session->capturePhotoWithInfo(rig.photoInfo("grey.jpg"));
+    rig.layer()->setEffectInfo(RVCategory::effectInfoWithEffectID(0));
+    rig.session->capturePhotoWithInfo(rig.photoInfo("plain.jpg"));
+    rig.startVideo();
+    rig.session.reset();
+    test::settle();
+
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidCapturedNotification), ElementsAre("grey.jpg", "plain.jpg"));
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), ElementsAre("grey.jpg", "plain.jpg"));
+    EXPECT_LT(meanDifference(photo("plain.jpg"), scene), 6);
+    EXPECT_GT(meanDifference(photo("grey.jpg"), scene), 8);
+}
+
+TEST_F(Photo, AStillThatIsNotTakenOrCannotBeReadFails) {
+    rig.startPhoto();
+    saves.pauseQueue();
+    shoot("unreadable.jpg");
+    base::writeFile(RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + stills().at(0), "no picture");
+    rig.camera->stop();
+    shoot("stopped.jpg");
+    rig.camera->setMode(RMKCameraImport::VideoFrames);
+    rig.camera->start();
+    shoot("no stills.jpg");
+    saves.resumeQueue();
+    test::settle();
+
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFailedNotification),
+                ElementsAre("stopped.jpg", "no stills.jpg", "unreadable.jpg"));
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), IsEmpty());
+    EXPECT_EQ(saves.requestCount(), 0);
+}
+
+TEST_F(Photo, AFailedWriteKeepsTheStillAndItsRequest) {
+    base::writeFile(base::documentsPath("DCIM"), "in the way");
+    rig.startPhoto();
+    shoot("a.jpg");
+    saves.loadRequestListFromPlist();
+    test::settle();
+
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFailedNotification), ElementsAre("a.jpg"));
+    EXPECT_EQ(stills().size(), 1);
+    EXPECT_EQ(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList().size(), 1);
+    EXPECT_FALSE(saves.isPhotoRequestExisted("a.jpg"));
+}
+
+TEST_F(Photo, AnInterruptedSaveStartsAgainAndIsAnnouncedOnce) {
+    rig.startPhoto();
+    runFrames(1);
+    {
+        const gl::RenderScope holdsTheSaveUp;
+        rig.session->capturePhotoWithInfo(rig.photoInfo("a.jpg"));
+        ASSERT_TRUE(test::waitUntil([&] { return saves.isPhotoRequestExisted("a.jpg"); }));
+        saves.loadRequestListFromPlist();
+        saves.pauseQueue();
+    }
+    test::settle();
+    EXPECT_TRUE(photo("a.jpg").isNull());
+    EXPECT_EQ(saves.requestCount(), 1);
+
+    saves.resumeQueue();
+    test::settle();
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), ElementsAre("a.jpg"));
+    EXPECT_THAT(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList(), IsEmpty());
+}
+
+TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {
+    const QString list = RMKAsycPhoto::requestPlistPath();
+    rig.startPhoto();
+    saves.pauseQueue();
+    shoot("a.jpg");
+    const QVariant entry = base::readPlist(list).toList().at(0);
+    const QString still = RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + stills().at(0);
+    const QByteArray jpeg = *base::readFile(still);
+    saves.resumeQueue();
+    test::settle();
+
+    base::removePath(RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg"));
+    base::writeFile(still, jpeg);
+    base::writeFile(list, "<plist><arr");
+    saves.loadRequestListFromPlist();
+    EXPECT_TRUE(base::fileExists(list + ".damaged"));
+
+    const QVariantMap nonsense{
+        {"RequestInfo", QVariantMap{{"RMKMediaSessionImportsInfoForAsyncSave", QVariantList{7}}}}};
+    base::writePlist(list, QVariantList{"text", nonsense, entry});
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_LT(meanDifference(photo("a.jpg"), scene), 6);
+    EXPECT_EQ(saves.requestCount(), 0);
+}
+
+}  // namespace
