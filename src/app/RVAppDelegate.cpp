@@ -7,11 +7,13 @@
 #include "library/RVDBMgr.h"
 #include "platform/base/Paths.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/device/SettingsFile.h"
 #include "platform/gl/Director.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/gl/View.h"
 #include "platform/ui/Window.h"
 #include "render/REKGPUEffectData.h"
+#include "screens/support/CrashReportSender.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ void startGraphics(const QRectF& windowBounds) {
     director.setContext(view->context());
     director.initialization();
     director.setView(std::move(view));
+}
+
+void startCrashReporting() {
+    CrashReportSender& sender = CrashReportSender::sharedCrashReportSender();
+    if (RVConfiguration::instance().version.status() == RVVersionNew::Status::Upgrade)
+        sender.cleanCrashReports();
+    if (const QString address = device::services().text("support", "mail"); !address.isEmpty())
+        sender.setRecipients({address});
 }
 
 }  // namespace
@@ -55,8 +65,12 @@ bool RVAppDelegate::didFinishLaunching() {
 
 void RVAppDelegate::didBecomeActive() {
     loadSettings();
-    if (!std::exchange(hasBeenActive_, true))
+    if (!std::exchange(hasBeenActive_, true)) {
+        startCrashReporting();
         openFirstScene();
+        if (CrashReportSender::sharedCrashReportSender().hasPendingCrashReport())
+            CrashReportSender::sharedCrashReportSender().showCrashAlert();
+    }
     RVAsynPhotoObserver::instance().setApplicationInBackground(false);
     RMKAsycPhoto::asycManager().resumeQueue();
 }

@@ -53,6 +53,15 @@ public:
     }
 
 private:
+    // It lies over everything, so it steps aside for a screen that is presented while it is up.
+    void didMoveToWindow() override {
+        if (Window* const shownIn = window()) {
+            shownIn->frontViewControllerDidChange.connect(this, [this, shownIn, over = shownIn->frontViewController()] {
+                setHidden(shownIn->frontViewController() != over);
+            });
+        }
+    }
+
     void layoutSubviews() override {
         if (anchorView_ && anchorView_->window())
             anchor_ = mapFrom(anchorView_.get(), anchorRect_);

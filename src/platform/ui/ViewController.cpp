@@ -107,6 +107,7 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
         return;
     controller->presenting_ = front;
     front->presented_ = controller;
+    window->frontViewControllerDidChange();
     if (controller->modalStyle_ == ModalStyle::FullScreen)
         window->restage(modalTransition(animated, Transition::Kind::Cover), std::move(completion));
     else
@@ -124,6 +125,8 @@ void ViewController::dismiss(bool animated, Completion completion) {
     }
     const auto leaving = std::exchange(presenter->presented_, nullptr);
     leaving->presenting_ = nullptr;
+    if (window)
+        window->frontViewControllerDidChange();
     Completion release = [leaving, completion = std::move(completion)](bool finished) {
         if (completion)
             completion(finished);

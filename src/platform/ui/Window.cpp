@@ -67,6 +67,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller, s
         root_->rootOf_ = this;
     if (old && old != root_)
         old->rootOf_ = nullptr;
+    frontViewControllerDidChange();
     restage(transition, [old, completion = std::move(completion)](bool finished) {
         if (completion)
             completion(finished);

@@ -45,6 +45,7 @@ public:
                                Completion completion = {});
     /// The root, or the last of the controllers presented over it.
     ViewController* frontViewController() const;
+    base::Signal<> frontViewControllerDidChange;
 
     /// Always upright and in front, for alerts, popovers and the keyboard panel. Touches fall through it.
     View& overlay() const { return *overlay_; }

@@ -7,6 +7,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/settings/RVAboutViewController.h"
+#include "screens/support/QFFeedbackViewController.h"
 
 RVSettingViewController::RVSettingViewController() : groups_(settings::readGroups()) {
     setPreferredSize({320, 480});
@@ -55,6 +56,7 @@ void RVSettingViewController::didTapRow(const RVSettingInfo& row) {
         device::logEvent("Rate", {{"Rate", "SettingRate"}});
         frame::openStoreReviewPage();
         break;
+    case RVSettingInfo::Index::Feedback: QFFeedbackViewController::presentFrom(*this); break;
     case RVSettingInfo::Index::About:
         device::logEvent("SettingAbout");
         navigationController()->push(std::make_shared<RVAboutViewController>());
