@@ -1,0 +1,41 @@
+#pragma once
+
+#include "frame/Scene.h"
+#include "platform/image/Metadata.h"
+#include "screens/editor/Pipeline.h"
+
+namespace editor {
+
+/// The photo that is being edited: where it comes from, its edits, and the way back into the library.
+class Document {
+public:
+    enum class SaveMode { Overwrite, AsNew };
+
+    explicit Document(const EditTarget& target) : record_(target.record), albumPicture_(target.originalImage) {}
+
+    /// Reads the photo afresh, without edits. False when it cannot be decoded.
+    bool load();
+
+    /// After a save, the saved picture and its item are what is edited. After a failure, nothing has changed.
+    bool save(SaveMode mode, RVCropViewType lastCropType = RVCropViewType::Original);
+
+    /// The item to share. A photo of the device's library gets a new one at each call. Null on failure.
+    std::shared_ptr<RVAPVInfo> itemForSharing();
+    /// Removes the item that the last such call made, if it made one.
+    void cancelSharing();
+
+    /// Until it is saved, a photo of the device's library has no item that could be overwritten.
+    bool isFromCameraRoll() const { return !record_; }
+    Pipeline& pipeline() { return pipeline_; }
+
+private:
+    void setSelectedImage(const image::Image& picture);
+
+    std::shared_ptr<RVAPVInfo> record_;
+    image::Image albumPicture_;
+    std::shared_ptr<RVAPVInfo> selectFromCameraRollApvInfo_;
+    image::Metadata metadata_;
+    Pipeline pipeline_;
+};
+
+}  // namespace editor

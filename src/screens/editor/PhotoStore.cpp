@@ -1,0 +1,134 @@
+#include "screens/editor/PhotoStore.h"
+
+#include "common/ImageTools.h"
+#include "frame/RVConfiguration.h"
+#include "library/MediaProbe.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/device/PhotoLibrary.h"
+#include "platform/image/Codec.h"
+#include "screens/editor/CropGeometry.h"
+
+#include <cmath>
+
+namespace editor {
+namespace {
+
+constexpr double kLeastSide = 50;
+/// A picture higher than this gets a thumbnail of its own shape.
+constexpr int kTallPicture = 1280;
+constexpr int kShapedThumbnailWidth = 144;
+constexpr double kThumbnailQuality = 1;
+const QString kMake = QStringLiteral("Tessaline Glimmora");
+
+using Scaler = image::Image (*)(const image::Image&, QSizeF);
+
+/// Empty on failure.
+QByteArray encode(const image::Image& picture, image::Metadata tags) {
+    tags.tiff = {{image::tag::kMake, kMake}, {image::tag::kDateTime, image::exifDateText(base::currentDate())}};
+    QByteArray jpeg = image::encodeJpeg(picture, image::kDefaultJpegQuality, tags);
+    if (jpeg.isEmpty())
+        base::logWarning("***Could not create data from image destination ***");
+    return jpeg;
+}
+
+void describe(RVAPVInfo& record, const image::Image& picture, Scaler scale) {
+    record.setDeminsions(picture.pixelSize());
+    record.setThumbnailData(image::encodeJpeg(scale(picture, thumbnailSizeFor(picture.pixelSize())), kThumbnailQuality));
+    record.updateOpThumb(picture);
+    record.setSavedToCameraRoll(false);
+}
+
+/// The album's copy keeps the camera's own tags.
+QByteArray albumCopyOf(const QByteArray& jpeg, const image::Metadata& source) {
+    std::optional<image::Metadata> tags = image::metadataOfData(jpeg);
+    if (!tags || source.tiff.isEmpty())
+        return jpeg;
+    tags->tiff = source.tiff;
+    tags->tiff[image::tag::kOrientation] = image::exifValue(image::Orientation::Up);
+    const QByteArray tagged = image::withMetadata(jpeg, *tags);
+    return tagged.isEmpty() ? jpeg : tagged;
+}
+
+void saveToCameraRool(RVAPVInfo& record, const QByteArray& jpeg, const image::Metadata& source) {
+    if (RVConfiguration::instance().copyCamerRoll &&
+        device::savePhotoData(albumCopyOf(jpeg, source)) == device::PhotoLibraryError::None) {
+        record.setSavedToCameraRoll(true);
+        record.saveToDB();
+    }
+}
+
+std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const QByteArray& jpeg, const QDateTime& created) {
+    auto record = std::make_shared<RVAPVInfo>();
+    record->setType(library::MediaType::Photo);
+    // Readers go by a file's content, which is JPEG whatever the name says.
+    record->setFileName(QString("IMG_%1.png").arg(RVAPVInfo::nextValidItemIDWith(library::MediaType::Photo)));
+    record->setCreatedTime(created);
+    if (jpeg.isEmpty() || !base::writeFile(record->filePath(), jpeg))
+        return nullptr;
+    describe(*record, picture, common::scaleImageNew);
+    if (!record->saveToDB()) {
+        base::removePath(record->filePath());
+        return nullptr;
+    }
+    record->dumpThumb();
+    return record;
+}
+
+}  // namespace
+
+image::Image withMinimumSize(const image::Image& picture, RVCropViewType type) {
+    const QSize size = picture.pixelSize();
+    const double ratio = fixedRatioOf(type, false).value_or(1);
+    const bool tooSmall = size.height() < kLeastSide || (ratio == 1 && size.width() < kLeastSide);
+    if (type == RVCropViewType::Original || !tooSmall)
+        return picture;
+    return common::scaleImage(picture, {kLeastSide / ratio, kLeastSide});
+}
+
+QSize thumbnailSizeFor(QSize picture) {
+    if (picture.height() <= kTallPicture)
+        return library::kThumbnailSize;
+    return {kShapedThumbnailWidth, int(std::ceil(double(picture.height()) * kShapedThumbnailWidth / picture.width()))};
+}
+
+std::shared_ptr<RVAPVInfo> saveAsNewItem(const image::Image& picture, const image::Metadata& source) {
+    const QByteArray jpeg = encode(picture, source);
+    auto record = createNewDB(picture, jpeg, base::currentDate());
+    if (record) {
+        RVConfiguration::instance().galleryConfiguration.curIndex = RVAPVInfo::itemCountWithType();
+        saveToCameraRool(*record, jpeg, source);
+    }
+    return record;
+}
+
+std::shared_ptr<RVAPVInfo> overwriteItem(const RVAPVInfo& item, const image::Image& picture,
+                                         const image::Metadata& source) {
+    auto record = RVAPVInfo::apvInfoWithItemID(item.itemID());
+    if (!record || record->type() != library::MediaType::Photo)
+        return nullptr;
+    const std::optional<QByteArray> before = base::readFile(record->filePath());
+    const QByteArray jpeg = encode(picture, source);
+    if (jpeg.isEmpty() || !base::writeFile(record->filePath(), jpeg))
+        return nullptr;
+    describe(*record, picture, common::scaleImage);
+    if (!record->saveToDB()) {
+        if (before)
+            base::writeFile(record->filePath(), *before);
+        return nullptr;
+    }
+    saveToCameraRool(*record, jpeg, source);
+    return record;
+}
+
+std::shared_ptr<RVAPVInfo> saveForSharing(const image::Image& picture, const image::Metadata& source) {
+    return createNewDB(picture, encode(picture, source), {});
+}
+
+void removeItem(const RVAPVInfo& item) {
+    base::removePath(item.filePath());
+    RVAPVInfo::deleteRecordWithItemID(item.itemID());
+}
+
+}  // namespace editor
