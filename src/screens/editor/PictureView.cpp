@@ -37,11 +37,15 @@ void PictureView::growIn() {
                            }});
 }
 
-void PictureView::animateTurn(Turn turn, QSizeF sizeBefore, ui::Completion completion) {
+void PictureView::animateTurn(Turn turn, QSizeF sizeBefore, std::function<void()> ended) {
     const auto apply = [turn, scaleBefore = sizeBefore.width() / height()](ui::Appearance& look, double progress) {
         look.transform = partWay(turn, scaleBefore, 1 - progress);
     };
-    addAnimation(kMotion, {{.duration = kTurnDuration}, apply}, std::move(completion));
+    turning_ = true;
+    addAnimation(kMotion, {{.duration = kTurnDuration}, apply}, base::tied(this, [this, ended = std::move(ended)](bool) {
+        turning_ = false;
+        ended();
+    }));
 }
 
 }  // namespace editor

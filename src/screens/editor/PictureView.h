@@ -26,10 +26,12 @@ public:
     void show(const image::Image& edited, const image::Image& unedited, QSizeF shape);
     void growIn();
     /// Shows how the picture came to lie as it does now.
-    void animateTurn(Turn turn, QSizeF sizeBefore, ui::Completion completion);
+    void animateTurn(Turn turn, QSizeF sizeBefore, std::function<void()> ended);
+    bool isTurning() const { return turning_; }
 
 private:
     QRectF box_;
+    bool turning_ = false;
 };
 
 }  // namespace editor
