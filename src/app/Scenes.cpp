@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "controls/RVRotatableNaviationController.h"
+#include "screens/editor/RVEditViewController.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/settings/RVAboutViewController.h"
 #include "screens/settings/RVSettingViewController.h"
@@ -11,6 +12,10 @@ frame::SceneSwitcher::Factories scenes() {
     frame::SceneSwitcher::Factories table;
     table[RVSceneTag::Home] = [](RVSceneTag from, const SceneInfo&) {
         return std::make_shared<RVHomeViewController>(from);
+    };
+    table[RVSceneTag::EditView] = [](RVSceneTag, const SceneInfo& info) {
+        return std::make_shared<RVRotatableNaviationController>(
+            std::make_shared<RVEditViewController>(info.editTarget));
     };
     table[RVSceneTag::About] = [](RVSceneTag, const SceneInfo&) { return std::make_shared<RVAboutViewController>(); };
     table[RVSceneTag::Setting] = [](RVSceneTag, const SceneInfo&) {

@@ -6,14 +6,15 @@
 #include "frame/RVConfiguration.h"
 #include "frame/SceneSwitching.h"
 #include "library/RVAPVInfo.h"
-#include "library/RVSaveToTool.h"
+#include "platform/base/Files.h"
 #include "platform/base/Localization.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/editor/Layout.h"
 #include "screens/editor/MainToolBar.h"
 #include "screens/editor/PictureView.h"
-//SHARE#include "screens/share/ShareDispatch.h"
+#include "screens/share/ShareDispatch.h"
 
 using namespace editor;
 
@@ -61,7 +62,7 @@ void RVEditViewController::loadView() {
     navigationItem().setTitleView(title);
 
     const auto root = std::make_shared<ui::View>(kScreen);
-    root->setContents(rvImageNamed("landscape.png"));
+    root->setContents(rvImageNamed("MainBG.png"));
     root->setUserInteractionEnabled(false);
     showImageView_ = root->add<PictureView>(kImageBox);
     toolBarAccessaryView_ = root->add<RVToolBarAccessaryView>(this, showImageView_);
@@ -260,21 +261,22 @@ void RVEditViewController::shareAction() {
         if (!item)
             return reportFailure("The photo could not be prepared for sharing.");
         RVConfiguration::instance().shareConfiguration.setShareItemArray({{.DBIndex = item->itemID(), .bSelected = true}});
-//SHARE        const auto openComposer = [] {
-//SHARE            frame::switchViewController(RVSceneTag::EditView, RVSceneTag::Share, SceneDirection::FromRight);
-//SHARE        };
-//SHARE        share_ = std::make_shared<share::ShareDispatch>(
-//SHARE            *this, share::ShareDispatch::Hooks{.origin = share::ShareDispatch::Origin::Editor,
-//SHARE                                               .openComposer = openComposer,
-//SHARE                                               .copyToAlbum = [this, item] { copyToCameraRoll(item->filePath()); },
-//SHARE                                               .didCancel = [this] { document_.cancelSharing(); }});
-//SHARE        share_->showChooser();
+        const auto openComposer = [] {
+            frame::switchViewController(RVSceneTag::EditView, RVSceneTag::Share, SceneDirection::FromRight);
+        };
+        share_ = std::make_shared<share::ShareDispatch>(
+            *this, share::ShareDispatch::Hooks{.origin = share::ShareDispatch::Origin::Editor,
+                                               .openComposer = openComposer,
+                                               .copyToAlbum = [this, item] { copyToCameraRoll(item->filePath()); },
+                                               .didCancel = [this] { document_.cancelSharing(); }});
+        share_->showChooser();
     });
 }
 
 void RVEditViewController::copyToCameraRoll(const QString& path) {
     const auto copy = [path] {
-        if (library::copyToAlbum(path) != device::PhotoLibraryError::None)
+        const std::optional<QByteArray> photo = base::readFile(path);
+        if (!photo || device::savePhotoData(*photo) != device::PhotoLibraryError::None)
             reportFailure("The photo could not be copied to the camera roll.");
     };
     process(copy, "Copy to Camera Roll");

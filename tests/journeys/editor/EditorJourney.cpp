@@ -1,0 +1,201 @@
+#include "frame/RVConfiguration.h"
+#include "library/RVAPVInfo.h"
+#include "platform/base/Files.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/device/Usage.h"
+#include "platform/ui/Slider.h"
+#include "screens/editor/PictureView.h"
+#include "screens/editor/RVEditCropView.h"
+#include "support/Paths.h"
+#include "support/gl/Engine.h"
+#include "support/journey/Journey.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+using test::meanDifference;
+
+class Editor : public test::Journey {
+protected:
+    void edit(const EditTarget& target) {
+        launch();
+        goTo(RVSceneTag::EditView, {.editTarget = target});
+        wait(1);
+    }
+    void editPhoto(QSize size = {400, 300}) {
+        item = addPhoto(size);
+        edit({.record = item, .fromTag = RVSceneTag::Home});
+    }
+    void choose(const QStringList& texts) {
+        for (const QString& text : texts) {
+            tapText(text);
+            wait();
+        }
+    }
+    void tapPicture(const QString& name) {
+        const ui::View* view = findPicture(name);
+        ASSERT_TRUE(view) << name.toStdString();
+        tap(*view);
+        wait();
+    }
+    void save(const QString& how) {
+        tapPicture("editDone.png");
+        choose({how});
+        wait();
+    }
+    /// What the picture view draws at this moment.
+    QImage shown() const { return find<editor::PictureView>()->contents().bitmap(); }
+
+    std::shared_ptr<RVAPVInfo> item;
+};
+
+TEST_F(Editor, EveryToolChangesThePictureAndDiscardingRestoresIt) {
+    editPhoto({640, 480});
+    screenshot("editor-start");
+    const QImage original = shown();
+    EXPECT_TRUE(sees("Back") && sees("Share"));
+
+    const QStringList steps[] = {{"Auto"}, {"Effect", "Sunshine"}, {"Beauty", "Radiant"}};
+    for (const QStringList& step : steps) {
+        const QImage before = shown();
+        choose(step);
+        EXPECT_NE(shown(), before) << step.back().toStdString();
+        screenshot("editor-" + step.back().toLower());
+    }
+    EXPECT_FALSE(sees("Back") || sees("Share"));
+    const QImage edited = shown();
+    press({384, 400});
+    EXPECT_EQ(shown(), original);
+    release();
+    EXPECT_EQ(shown(), edited);
+
+    choose({"General", "Crop", "Adjust", "Saturation"});
+    const QPointF middle = centerOf(*find<ui::Slider>());
+    drag(middle, middle - QPointF(300, 0));
+    EXPECT_NE(shown(), edited);
+    screenshot("editor-adjust");
+    choose({"Original"});
+    EXPECT_EQ(shown(), edited);
+    EXPECT_FALSE(find<ui::Slider>());
+
+    tapPicture("editCancel.png");
+    choose({"Discard changes"});
+    EXPECT_EQ(shown(), original);
+    EXPECT_THAT(base::readFile(device::usageLogPath())->toStdString(),
+                testing::AllOf(testing::HasSubstr("EditEnhanceAuto"), testing::HasSubstr("EditAdjustSaturation")));
+    choose({"Back"});
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+}
+
+TEST_F(Editor, EachToolRemembersItsChoice) {
+    editPhoto();
+    choose({"Effect", "Light", "Artistic", "Sketch"});
+    screenshot("editor-categories");
+    tap({400, 300});
+    EXPECT_FALSE(sees("Classic"));
+    const QImage sketched = shown();
+    choose({"Beauty", "Effect"});
+    EXPECT_TRUE(sees("Artistic") && sees("Sketch") && findPicture("EffectSelect.png"));
+    EXPECT_EQ(shown(), sketched);
+}
+
+TEST_F(Editor, ACropFollowsTurnsAndFlipsAndIsSavedAsANewItem) {
+    editPhoto({900, 675});
+    const auto bytes = base::readFile(item->filePath());
+    choose({"General", "1:1"});
+    screenshot("editor-crop");
+    choose({"Crop", "Rotate"});
+    EXPECT_EQ(shown().size(), QSize(640, 640));
+    choose({"Turn Right", "Mirror"});
+    wait();
+    screenshot("editor-rotate");
+
+    choose({"Crop", "Crop"});
+    EXPECT_EQ(shown().size(), QSize(480, 640)) << "the whole photo is shown while cropping";
+    choose({"3:2"});
+    const auto* overlay = find<RVEditCropView>();
+    const QPointF corner = pointOf(*overlay, overlay->getCropRectRelativeToSelf().bottomRight());
+    press(corner);
+    moveTo(corner - QPointF(100, 150));
+    screenshot("editor-crop-turned");
+    release();
+
+    save("Save as New");
+    EXPECT_EQ(base::readFile(item->filePath()), bytes);
+    ASSERT_EQ(RVAPVInfo::itemCountWithType(), 2);
+    const image::Image saved = image::Image::fromFile(RVAPVInfo::lastItem()->filePath());
+    EXPECT_EQ(saved.pixelSize(), QSize(334, 501));
+    EXPECT_LT(meanDifference(saved.bitmap(), shown()), 4);
+    EXPECT_TRUE(sees("Back") && sees("Auto"));
+}
+
+TEST_F(Editor, AFreeStrokeCropsAndOverwritesTheOriginal) {
+    editPhoto({752, 564});
+    choose({"General", "Free"});
+    press({200, 100});
+    moveTo({200, 400});
+    moveTo({500, 358});
+    screenshot("editor-stroke");
+    release();
+    tapPicture("editDone.png");
+    screenshot("editor-save");
+    choose({"Overwrite Original"});
+    ASSERT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_EQ(image::Image::fromFile(item->filePath()).pixelSize(), QSize(300, 242));
+    EXPECT_NE(RVAPVInfo::lastItem()->thumbnailData(), item->thumbnailData());
+}
+
+TEST_F(Editor, APhotoOfTheDeviceIsSharedAndSavedAsANewItem) {
+    edit({.originalImage = image::Image::fromFile(test::photographPath(), {400, 300})});
+    choose({"Share"});
+    screenshot("editor-share");
+    ASSERT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_EQ(RVConfiguration::instance().shareConfiguration.shareItemArray.at(0).DBIndex,
+              RVAPVInfo::lastItem()->itemID());
+    choose({"Cancel"});
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+
+    choose({"Auto"});
+    save("Save");
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    choose({"Weight"});
+    tapPicture("editDone.png");
+    EXPECT_TRUE(sees("Overwrite Original"));
+}
+
+TEST_F(Editor, AFailedSaveIsReportedAndKeepsTheEdits) {
+    editPhoto();
+    choose({"Auto"});
+    const QImage edited = shown();
+    base::removePath(library::mediaPath());
+    base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
+    save("Save as New");
+    ASSERT_TRUE(dialog());
+    choose({"OK"});
+    EXPECT_EQ(shown(), edited);
+    EXPECT_TRUE(findPicture("editDone.png"));
+}
+
+TEST_F(Editor, ADamagedPhotoCanOnlyBeLeft) {
+    item = addPhoto();
+    base::writeFile(item->filePath(), "no picture");
+    edit({.record = item});
+    EXPECT_TRUE(sees("This photo can't be opened."));
+    choose({"OK", "Auto", "General", "Share"});
+    EXPECT_FALSE(findPicture("editDone.png") || sees("Crop") || sees("Cancel"));
+    choose({"Back"});
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+}
+
+TEST_F(Editor, SpeaksChinese) {
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{"zh-Hans"});
+    editPhoto({300, 400});
+    choose({"特效", "光影"});
+    screenshot("editor-chinese");
+    for (const QString& text : texts())
+        EXPECT_FALSE(text.contains(QRegularExpression("[a-z]{3}"))) << text.toStdString();
+}
+
+}  // namespace

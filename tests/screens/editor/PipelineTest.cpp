@@ -1,0 +1,147 @@
+#include "screens/editor/Pipeline.h"
+
+#include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
+#include "screens/editor/AdjustSlider.h"
+#include "screens/editor/RVEditResource.h"
+#include "screens/editor/RVImageUtil.h"
+#include "support/Paths.h"
+#include "support/gl/Engine.h"
+
+namespace editor {
+namespace {
+
+using test::meanDifference;
+
+Pipeline loaded(QSize size) {
+    Pipeline pipeline;
+    pipeline.load(image::Image::fromFile(test::photographPath(), size));
+    return pipeline;
+}
+
+TEST(Pipeline, SizesAreLimitedByAreaAndPreviewsByTheLongSide) {
+    const QSize box(3264, 2448);
+    EXPECT_EQ(limitedSize(box.transposed(), box), box.transposed());
+    EXPECT_EQ(limitedSize({4000, 1000}, box), QSize(4000, 1000));
+    EXPECT_EQ(limitedSize({5000, 2000}, box), QSize(3264, 1306));
+    EXPECT_EQ(limitedSize({2000, 5000}, box), QSize(980, 2448));
+    EXPECT_EQ(previewSize({640, 480}), QSize(640, 480));
+    EXPECT_EQ(previewSize({700, 700}), QSize(640, 640));
+    EXPECT_EQ(previewSize({3000, 1000}), QSize(640, 214));
+}
+
+TEST(Pipeline, EverythingOnOfferChangesThePictureAndNoneUndoesIt) {
+    Pipeline pipeline = loaded({96, 72});
+    const QImage plain = pipeline.preview().bitmap();
+    const auto changes = [&] { return meanDifference(pipeline.preview().bitmap(), plain) > 0; };
+
+    for (const RVEditEffectRes& category : RVEditResource::instance().effectCategories) {
+        for (std::size_t i = category.effectArray.size(); i-- > 0;) {
+            const RMKEffectInfoRes& effect = category.effectArray[i];
+            pipeline.setEffect(effect.effectID);
+            EXPECT_EQ(changes(), i != 0) << effect.effectID;
+            EXPECT_TRUE(image::Image::exists(effect.icon)) << effect.effectID;
+        }
+    }
+    const auto& beauty = RVEditResource::instance().beauty;
+    ASSERT_GT(beauty.size(), 1u);
+    for (std::size_t i = beauty.size(); i-- > 0;) {
+        pipeline.setBeauty(beauty[i].effectInfo.effectID);
+        EXPECT_EQ(changes(), i != 0) << beauty[i].effectInfo.effectID;
+    }
+    for (int mode = int(EnhanceMode::Bright); mode >= 0; --mode) {
+        pipeline.setEnhanceMode(EnhanceMode(mode));
+        EXPECT_EQ(changes(), mode != 0) << mode;
+    }
+    for (const Adjustments values : {Adjustments{.sharpness = 90}, Adjustments{.luminance = 30},
+                                     Adjustments{.contrast = 80}, Adjustments{.saturation = 0}, Adjustments{}}) {
+        pipeline.setAdjustments(values);
+        EXPECT_EQ(changes(), values != Adjustments());
+    }
+}
+
+TEST(Pipeline, ThePreviewIsWhatIsSavedWhateverTheOrderOfEdits) {
+    Pipeline pipeline = loaded({160, 120});
+    const std::function<void()> steps[] = {
+        [&] { pipeline.setAdjustments({.sharpness = 90, .contrast = 70}); },
+        [&] { pipeline.setEffect(22); },
+        [&] { pipeline.turn(Turn::Left); },
+        [&] { pipeline.setCrop({10, 20, 100, 70}); },
+        [&] { pipeline.turn(Turn::Mirror); },
+        [&] { pipeline.setEffect(65); },
+        [&] { pipeline.setEnhanceMode(EnhanceMode::Auto); },
+        [&] { pipeline.turn(Turn::UndoAll); },
+        [&] { pipeline.setBeauty(104); },
+    };
+    for (const auto& step : steps) {
+        step();
+        ASSERT_EQ(pipeline.computeFinalResultImage().bitmap(), pipeline.preview().bitmap()) << &step - steps;
+    }
+    EXPECT_EQ(pipeline.edits().cropRectArea, QRect(70, 10, 70, 100));
+}
+
+TEST(Pipeline, TurnsLeaveAnAbsentCropAbsentAndCanAllBeUndone) {
+    Pipeline pipeline = loaded({80, 60});
+    const QImage plain = pipeline.preview().bitmap();
+    for (const Turn turn : {Turn::Right, Turn::Mirror, Turn::Right, Turn::Flip, Turn::Left})
+        pipeline.turn(turn);
+    EXPECT_TRUE(pipeline.edits().isTurned());
+    EXPECT_EQ(pipeline.preview().pixelSize(), QSize(60, 80));
+    pipeline.turn(Turn::UndoAll);
+    EXPECT_EQ(pipeline.edits(), Edits());
+    EXPECT_EQ(meanDifference(pipeline.preview().bitmap(), plain), 0);
+}
+
+TEST(Pipeline, TheSeasonsEffectKeepsThePictureInPlace) {
+    QImage halves(60, 40, QImage::Format_RGB32);
+    halves.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)), 60, qRgb(0, 0, 0));
+    Pipeline pipeline;
+    pipeline.load(image::Image(halves));
+    pipeline.setEffect(65);
+    const QImage result = pipeline.preview().bitmap();
+    ASSERT_EQ(result.size(), halves.size());
+    for (int x = 5; x < 60; x += 10)
+        EXPECT_LT(qGray(result.pixel(x, 4)), qGray(result.pixel(x, 36))) << x;
+}
+
+TEST(Bitmaps, TranslucentPixelsSurviveTheRoundTrip) {
+    QImage pixels(2, 1, QImage::Format_ARGB32);
+    pixels.setPixel(0, 0, qRgba(255, 0, 0, 128));
+    pixels.setPixel(1, 0, qRgba(9, 9, 9, 0));
+    memory::Block buffer = RVImageUtil::convertUIImageToBitmapRGBA8(image::Image(pixels));
+    EXPECT_THAT(std::vector(buffer.get(), buffer.get() + 8), testing::ElementsAre(0, 0, 128, 128, 0, 0, 0, 0));
+    const image::Image back = RVImageUtil::convertBitmapRGBA8ToUIImage(buffer.get(), 2, 1);
+    buffer.reset();
+    EXPECT_EQ(back.bitmap(), image::Image(pixels).bitmap());
+
+    Workpiece nothing({});
+    nothing.run(14);
+    nothing.clearTransparentPixels();
+    EXPECT_TRUE(nothing.finish().isNull());
+}
+
+TEST(Adjustments, BrightnessAndContrastFallHalfAsFast) {
+    EXPECT_EQ(adjustmentsAt({0, 0, 49, 0}), (Adjustments{0, 25, 49, 0}));
+    EXPECT_EQ(adjustmentsAt({100, 51, 100, 49}), (Adjustments{100, 51, 100, 49}));
+}
+
+TEST(EditResource, OddEntriesAreSkippedOrLeftEmpty) {
+    const QVariantMap descriptions = base::readPlist(base::bundlePath("effects.plist")).toMap();
+    const QVariantList categories{QVariantMap{{"ItemsID", "14, 15,14,22"}}, "stray", QVariantMap()};
+    const RVEditResource resource({{"Effect", categories}}, descriptions);
+    EXPECT_TRUE(resource.crop.empty());
+    ASSERT_EQ(resource.effectCategories.size(), 2u);
+    EXPECT_TRUE(resource.effectCategories[1].effectArray.empty());
+
+    const RVEditEffectRes& first = resource.effectCategories[0];
+    EXPECT_EQ(first.getEffectIndex(14), 0);
+    EXPECT_EQ(first.getEffectIndex(0), 1);
+    EXPECT_EQ(first.getEffectIndex(15), kNotFound);
+    EXPECT_EQ(first.effectArray[0].displayName, "Negative");
+    EXPECT_EQ(first.effectArray[3].displayName, "Reflection");
+}
+
+}  // namespace
+}  // namespace editor

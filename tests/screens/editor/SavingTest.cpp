@@ -1,0 +1,136 @@
+#include "frame/RVConfiguration.h"
+#include "library/MediaImport.h"
+#include "platform/base/Files.h"
+#include "platform/device/PhotoLibrary.h"
+#include "platform/image/Codec.h"
+#include "screens/editor/Document.h"
+#include "screens/editor/PhotoStore.h"
+#include "support/Paths.h"
+#include "support/Process.h"
+#include "support/gl/Engine.h"
+
+#include <QDir>
+
+namespace editor {
+namespace {
+
+using enum Document::SaveMode;
+
+image::Image photograph(QSize size) {
+    return image::Image::fromFile(test::photographPath(), size);
+}
+
+std::shared_ptr<RVAPVInfo> addItem(const image::Image& picture) {
+    image::Metadata tags;
+    tags.tiff[image::tag::kModel] = "Old camera";
+    tags.exif[image::tag::kDateTimeOriginal] = "2001:02:03 04:05:06";
+    base::writeFile(library::mediaPath("IMG_1.jpg"), image::encodeJpeg(picture, 0.95, tags));
+    library::importFile(library::mediaPath("IMG_1.jpg"));
+    return RVAPVInfo::lastItem();
+}
+
+QString tagsOf(const QString& path) {
+    return test::run("exiftool", {"-T", "-n", "-FileType", "-Orientation", "-ExifImageWidth", "-Make", "-Model",
+                                  "-DateTimeOriginal", path})
+        .output.trimmed();
+}
+
+class EveryOrientation : public testing::TestWithParam<int> {};
+
+TEST_P(EveryOrientation, TheSavedPictureMatchesThePreview) {
+    const image::Image source = photograph({1000, 750}).withOrientation(image::orientationFromExif(GetParam()));
+    Document document({.record = addItem(source)});
+    ASSERT_TRUE(document.load());
+    Pipeline& pipeline = document.pipeline();
+    EXPECT_LT(test::meanDifference(pipeline.preview().bitmap(), source.resized(pipeline.preview().pixelSize()).bitmap()),
+              3);
+    pipeline.setCrop({30, 40, 700, 660});
+    pipeline.setEnhanceMode(EnhanceMode::Auto);
+    pipeline.setEffect(22);
+    pipeline.turn(Turn::Right);
+    pipeline.setAdjustments({.saturation = 80});
+    const image::Image preview = pipeline.preview();
+
+    ASSERT_TRUE(document.save(Overwrite));
+    const image::Image saved = image::Image::fromFile(RVAPVInfo::lastItem()->filePath());
+    EXPECT_EQ(saved.orientation(), image::Orientation::Up);
+    EXPECT_EQ(saved.pixelSize(), QSize(660, 700));
+    EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), QSizeF(660, 700));
+    EXPECT_LT(test::meanDifference(saved.resized(preview.pixelSize()).bitmap(), preview.bitmap()), 4);
+}
+INSTANTIATE_TEST_SUITE_P(Saving, EveryOrientation, testing::Range(1, 9));
+
+TEST(Saving, TheFileAndTheAlbumsCopyAreUprightAndKeepTheirTags) {
+    Document document({.record = addItem(photograph({160, 120}).withOrientation(image::Orientation::Right))});
+    ASSERT_TRUE(document.load() && document.save(AsNew));
+    const auto item = RVAPVInfo::lastItem();
+    EXPECT_EQ(item->fileName(), "IMG_2.png");
+    EXPECT_TRUE(item->savedToCameraRoll());
+    EXPECT_EQ(tagsOf(item->filePath()), "JPEG\t1\t120\tTessaline Glimmora\t-\t2001:02:03 04:05:06");
+    EXPECT_EQ(tagsOf(device::scanAlbums()->back().assets.at(0).path), "JPEG\t1\t120\t-\tOld camera\t2001:02:03 04:05:06");
+}
+
+TEST(Saving, OnlyACopyThatWasMadeIsRecorded) {
+    RVConfiguration::instance().copyCamerRoll = false;
+    EXPECT_FALSE(saveAsNewItem(photograph({80, 60}), {})->savedToCameraRoll());
+    EXPECT_TRUE(device::scanAlbums()->empty());
+
+    RVConfiguration::instance().copyCamerRoll = true;
+    base::writeFile(QDir(device::photoLibraryFolder()).filePath(device::kSavedPhotosAlbum), "in the album's way");
+    EXPECT_FALSE(saveAsNewItem(photograph({80, 60}), {})->savedToCameraRoll());
+}
+
+TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
+    const auto item = addItem(photograph({160, 120}));
+    Document document({.record = item});
+    ASSERT_TRUE(document.load());
+    document.pipeline().turn(Turn::Left);
+    base::removePath(library::mediaPath());
+    base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
+
+    EXPECT_FALSE(document.save(Overwrite));
+    EXPECT_FALSE(document.save(AsNew));
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), item->deminsions());
+    EXPECT_TRUE(document.pipeline().edits().isTurned());
+}
+
+TEST(Saving, OnlyAPhotoIsOverwritten) {
+    const auto item = addItem(photograph({160, 120}));
+    item->setType(library::MediaType::Sonoprint);
+    item->saveToDB();
+    const auto before = base::readFile(item->filePath());
+    EXPECT_EQ(overwriteItem(*item, photograph({80, 60}), {}), nullptr);
+    EXPECT_EQ(base::readFile(item->filePath()), before);
+}
+
+TEST(Saving, TinyCropsAreEnlargedAndTallPicturesGetShapedThumbnails) {
+    using enum RVCropViewType;
+    const auto enlarged = [](QSize size, RVCropViewType type) {
+        return withMinimumSize(photograph({80, 60}).resized(size), type).pixelSize();
+    };
+    EXPECT_EQ(enlarged({30, 30}, Ratio1x1), QSize(50, 50));
+    EXPECT_EQ(enlarged({60, 40}, Ratio3x2), QSize(75, 50));
+    EXPECT_EQ(enlarged({80, 45}, Ratio16x9), QSize(89, 50));
+    EXPECT_EQ(enlarged({30, 30}, Original), QSize(30, 30));
+    EXPECT_EQ(thumbnailSizeFor({2448, 3264}), QSize(144, 192));
+    EXPECT_EQ(thumbnailSizeFor({1000, 1000}), QSize(148, 148));
+}
+
+TEST(Saving, CancellingAShareRemovesOnlyTheItemMadeForIt) {
+    Document document({.originalImage = photograph({80, 60})});
+    ASSERT_TRUE(document.load());
+    const auto shared = document.itemForSharing();
+    const auto cancelled = document.itemForSharing();
+    EXPECT_FALSE(shared->savedToCameraRoll());
+    document.cancelSharing();
+    EXPECT_FALSE(base::fileExists(cancelled->filePath()));
+    EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), testing::ElementsAre(shared->itemID()));
+
+    ASSERT_TRUE(document.itemForSharing() && document.save(AsNew) && document.itemForSharing());
+    document.cancelSharing();
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 3);
+}
+
+}  // namespace
+}  // namespace editor
