@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/RVFullShadowLabel.h"
+#include "platform/base/Timer.h"
 #include "platform/ui/Slider.h"
 #include "screens/editor/Edits.h"
 

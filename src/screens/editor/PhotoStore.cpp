@@ -35,7 +35,8 @@ QByteArray encode(const image::Image& picture, image::Metadata tags) {
 
 void describe(RVAPVInfo& record, const image::Image& picture, Scaler scale) {
     record.setDeminsions(picture.pixelSize());
-    record.setThumbnailData(image::encodeJpeg(scale(picture, thumbnailSizeFor(picture.pixelSize())), kThumbnailQuality));
+    record.setThumbnailData(
+        image::encodeJpeg(scale(picture, thumbnailSizeFor(picture.pixelSize())), kThumbnailQuality));
     record.updateOpThumb(picture);
     record.setSavedToCameraRoll(false);
 }

@@ -42,10 +42,11 @@ void PictureView::animateTurn(Turn turn, QSizeF sizeBefore, std::function<void()
         look.transform = partWay(turn, scaleBefore, 1 - progress);
     };
     turning_ = true;
-    addAnimation(kMotion, {{.duration = kTurnDuration}, apply}, base::tied(this, [this, ended = std::move(ended)](bool) {
-        turning_ = false;
-        ended();
-    }));
+    addAnimation(kMotion, {{.duration = kTurnDuration}, apply},
+                 base::tied(this, [this, ended = std::move(ended)](bool) {
+                     turning_ = false;
+                     ended();
+                 }));
 }
 
 }  // namespace editor

@@ -156,9 +156,10 @@ void RVEditViewController::rotateFlipAction(Turn action) {
         if (action == Turn::UndoAll)
             return;
         showImageView_->animateTurn(action, before, base::tied(this, [this] {
-            toolBarAccessaryView_->categoryAnimation();
-            view()->setUserInteractionEnabled(pipeline().isLoaded() && !pendingWork_.isActive());
-        }));
+                                        toolBarAccessaryView_->categoryAnimation();
+                                        view()->setUserInteractionEnabled(pipeline().isLoaded() &&
+                                                                          !pendingWork_.isActive());
+                                    }));
     });
     if (!accepted)
         toolBarAccessaryView_->categoryAnimation();
@@ -193,9 +194,9 @@ void RVEditViewController::showTool(Tool tool) {
 
     const Edits& edits = pipeline().edits();
     showImageView_->show(pipeline().uncroppedPreview(), {}, pipeline().photoSize());
-    cropTool_.open(*view(),
-                   {kDisplayArea, showImageView_->frame(), pipeline().photoSize(), edits.isTurned(), edits.cropRectArea},
-                   toolBarAccessaryView_->currentCropType());
+    cropTool_.open(
+        *view(), {kDisplayArea, showImageView_->frame(), pipeline().photoSize(), edits.isTurned(), edits.cropRectArea},
+        toolBarAccessaryView_->currentCropType());
     categoryBarDidOpenOrClose();
 }
 
@@ -260,7 +261,8 @@ void RVEditViewController::shareAction() {
         const std::shared_ptr<RVAPVInfo> item = document_.itemForSharing();
         if (!item)
             return reportFailure("The photo could not be prepared for sharing.");
-        RVConfiguration::instance().shareConfiguration.setShareItemArray({{.DBIndex = item->itemID(), .bSelected = true}});
+        RVConfiguration::instance().shareConfiguration.setShareItemArray(
+            {{.DBIndex = item->itemID(), .bSelected = true}});
         const auto openComposer = [] {
             frame::switchViewController(RVSceneTag::EditView, RVSceneTag::Share, SceneDirection::FromRight);
         };

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/ui/ViewController.h"
 #include "screens/editor/CropTool.h"
 #include "screens/editor/Document.h"
 #include "screens/editor/RVToolBarAccessaryView.h"
-
-#include "platform/ui/ViewController.h"
 
 namespace editor {
 class MainToolBar;

@@ -13,7 +13,8 @@ RVToolBarAccessaryCell::RVToolBarAccessaryCell(const QRectF& frame, const QStrin
     setExclusiveTouch(true);
     const double side = height() / 2;
     cellIV_->setFrame({(width() - side) / 2, height() / 8, side, side});
-    const auto title = add<ui::Label>(QRectF(0, cellIV_->frame().bottom() - kTitleOverlap, width(), height() / 4), text);
+    const auto title =
+        add<ui::Label>(QRectF(0, cellIV_->frame().bottom() - kTitleOverlap, width(), height() / 4), text);
     title->setFont(ui::font(kTitleSize));
     title->setAlignment(Qt::AlignHCenter);
 }

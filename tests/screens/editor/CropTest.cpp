@@ -61,7 +61,7 @@ TEST(CropGeometry, ACornerObeysTheBoundaryTheRatioAndTheLeastSize) {
         double scale;
         QPointF expected;
     } cases[] = {
-        {{}, {500, 10}, 2, {400, 210}},   // Slides along the edge.
+        {{}, {500, 10}, 2, {400, 210}},    // Slides along the edge.
         {1.0, {500, 500}, 2, {200, 200}},  // Stops short of it.
         {1.0, {20, 0}, 2, {210, 210}},     // Keeps to the diagonal.
         {{}, {-62, 0}, 2, {138, 200}},     // 38 points.

@@ -66,7 +66,9 @@ TEST(Pipeline, ThePreviewIsWhatIsSavedWhateverTheOrderOfEdits) {
         [&] { pipeline.setAdjustments({.sharpness = 90, .contrast = 70}); },
         [&] { pipeline.setEffect(22); },
         [&] { pipeline.turn(Turn::Left); },
-        [&] { pipeline.setCrop({10, 20, 100, 70}); },
+        [&] {
+            pipeline.setCrop({10, 20, 100, 70});
+        },
         [&] { pipeline.turn(Turn::Mirror); },
         [&] { pipeline.setEffect(65); },
         [&] { pipeline.setEnhanceMode(EnhanceMode::Auto); },

@@ -42,8 +42,8 @@ TEST_P(EveryOrientation, TheSavedPictureMatchesThePreview) {
     Document document({.record = addItem(source)});
     ASSERT_TRUE(document.load());
     Pipeline& pipeline = document.pipeline();
-    EXPECT_LT(test::meanDifference(pipeline.preview().bitmap(), source.resized(pipeline.preview().pixelSize()).bitmap()),
-              3);
+    EXPECT_LT(
+        test::meanDifference(pipeline.preview().bitmap(), source.resized(pipeline.preview().pixelSize()).bitmap()), 3);
     pipeline.setCrop({30, 40, 700, 660});
     pipeline.setEnhanceMode(EnhanceMode::Auto);
     pipeline.setEffect(22);
@@ -67,7 +67,8 @@ TEST(Saving, TheFileAndTheAlbumsCopyAreUprightAndKeepTheirTags) {
     EXPECT_EQ(item->fileName(), "IMG_2.png");
     EXPECT_TRUE(item->savedToCameraRoll());
     EXPECT_EQ(tagsOf(item->filePath()), "JPEG\t1\t120\tTessaline Glimmora\t-\t2001:02:03 04:05:06");
-    EXPECT_EQ(tagsOf(device::scanAlbums()->back().assets.at(0).path), "JPEG\t1\t120\t-\tOld camera\t2001:02:03 04:05:06");
+    EXPECT_EQ(tagsOf(device::scanAlbums()->back().assets.at(0).path),
+              "JPEG\t1\t120\t-\tOld camera\t2001:02:03 04:05:06");
 }
 
 TEST(Saving, OnlyACopyThatWasMadeIsRecorded) {
