@@ -1,0 +1,55 @@
+#include "screens/camera/board/RVModeItemButton.h"
+
+#include "platform/base/Localization.h"
+#include "screens/camera/RVModeInfo.h"
+
+namespace {
+
+constexpr QRectF kNameFrame{0, 45.5, RVModeItemButton::kSize.width(), 35.5};
+constexpr QMarginsF kIconInsets{0, -30, 0, 0};
+constexpr double kOneLine = 20;
+constexpr double kFontStep = 2;
+constexpr double kSmallestFont = 8;
+
+}  // namespace
+
+camera::NameFit camera::fitModeName(const QString& name, QSizeF room, bool keepsWordsWhole) {
+    NameFit fit;
+    const auto height = [&] { return ui::textSize(name, ui::font(fit.fontSize), room.width()).height(); };
+    const auto shrink = [&] { fit.fontSize = std::max(kSmallestFont, fit.fontSize - kFontStep); };
+    const auto isTooWide = [&](const QString& word) {
+        return ui::textSize(word, ui::font(fit.fontSize)).width() > room.width();
+    };
+
+    if (keepsWordsWhole && height() > kOneLine) {
+        if (name.contains(' ')) {
+            for (const QString& word : name.split(' ')) {
+                if (isTooWide(word))
+                    shrink();
+                if (isTooWide(word)) {
+                    shrink();
+                    break;
+                }
+            }
+        } else if (!name.contains('-')) {
+            fit.lines = 1;
+        }
+    }
+    while (fit.fontSize > kSmallestFont && height() > room.height())
+        shrink();
+    return fit;
+}
+
+RVModeItemButton::RVModeItemButton(QPointF origin, const RVModeInfo& mode) : Button({origin, kSize}) {
+    setTag(mode.ID);
+    setImageInsets(kIconInsets);
+    setImage(image::Image::named(mode.icon));
+    for (const State state : {kHighlighted, kDisabled, kSelected})
+        setImage(image::Image::named(mode.onIcon), state);
+
+    const auto label = add<ui::Label>(kNameFrame, localized(mode.name));
+    const camera::NameFit fit = camera::fitModeName(label->text(), kNameFrame.size(), !base::isChinese());
+    label->setFont(ui::font(fit.fontSize));
+    label->setNumberOfLines(fit.lines);
+    label->setAlignment(Qt::AlignHCenter);
+}
