@@ -96,6 +96,7 @@ void FanfoldButton::arrange() {
         item->setAlpha(isOpen_ || isSelected ? 1 : 0);
         item->setBorder(isOpen_ && isSelected && !isMenu_ ? kSelectionRing : 0, palette::kAccent);
     }
-    tray_->setFrame(bounds().united(items_.back()->frame()).adjusted(-kTrayMargin, -kTrayMargin, kTrayMargin, kTrayMargin));
+    tray_->setFrame(
+        bounds().united(items_.back()->frame()).adjusted(-kTrayMargin, -kTrayMargin, kTrayMargin, kTrayMargin));
     tray_->setAlpha(isOpen_ ? 1 : 0);
 }

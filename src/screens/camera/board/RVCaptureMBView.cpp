@@ -153,7 +153,8 @@ void RVCaptureMBView::panAction(ui::PanGesture& pan) {
         dragStart_ = mainPart_->center();
     dragHandle_->setHighlighted(pan.state() == State::Began || pan.state() == State::Changed);
     const double half = kStripSize.height() / 2;
-    mainPart_->setCenter({dragStart_.x(), std::clamp(dragStart_.y() + pan.translation(this).y(), half, height() - half)});
+    mainPart_->setCenter(
+        {dragStart_.x(), std::clamp(dragStart_.y() + pan.translation(this).y(), half, height() - half)});
 }
 
 void RVCaptureMBView::updateOrientationFrom(device::Orientation from, device::Orientation to, bool animated) {

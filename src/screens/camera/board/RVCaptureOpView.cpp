@@ -123,7 +123,8 @@ std::shared_ptr<ui::Button> RVCaptureOpView::addButton(RVOpComponent component, 
 
 std::shared_ptr<FanfoldButton> RVCaptureOpView::addChooser(RVOpComponent component, QPointF center,
                                                            const QStringList& icons, const QStringList& onIcons) {
-    auto chooser = addComponent<FanfoldButton>(component, center, kButtonWidth, imagesNamed(icons), imagesNamed(onIcons));
+    auto chooser =
+        addComponent<FanfoldButton>(component, center, kButtonWidth, imagesNamed(icons), imagesNamed(onIcons));
     chooser->setStickDir(center.x() < width() / 2 ? FanfoldButton::Direction::Right : FanfoldButton::Direction::Left);
     chooser->setDelegate(this);
     return choosers_.emplace_back(chooser);

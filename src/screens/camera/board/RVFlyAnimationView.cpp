@@ -19,7 +19,8 @@ QPainterPath flightPath(QPointF start, QPointF end) {
 
 }  // namespace
 
-RVFlyAnimationView::RVFlyAnimationView(const QRectF& frame) : RVOrientationView(frame), imageView_(add<ui::ImageView>()) {
+RVFlyAnimationView::RVFlyAnimationView(const QRectF& frame)
+    : RVOrientationView(frame), imageView_(add<ui::ImageView>()) {
     setUserInteractionEnabled(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/camera/RVOrientationView.h"
 #include "screens/camera/RVModeInfo.h"
+#include "screens/camera/RVOrientationView.h"
 
 class RVModeItemButton;
 class RVModeSelectView;

@@ -10,7 +10,7 @@ using image::Image;
 
 constexpr QRectF kPageFrame{2, 2, 86, 88};
 constexpr QRectF kNameFrame{0, 70, 86, 18};
-constexpr double kIconRadius = 5;
+constexpr double kIconRadius = 8;
 constexpr double kFrameCap = 9;
 constexpr ui::Transition kPageTurn{.kind = ui::Transition::Kind::CurlUp, .duration = 0.8};
 
@@ -44,7 +44,8 @@ void RVSVCell::show(const RVSelectViewItem& item, bool isForEffect) {
 }
 
 void RVSVCell::turnPage(ui::Completion completion) {
-    page_->transition(kPageTurn, [] {}, std::move(completion));
+    page_->transition(
+        kPageTurn, [] {}, std::move(completion));
 }
 
 void RVSVCell::selectedCell() {

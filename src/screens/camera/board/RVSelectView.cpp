@@ -203,7 +203,8 @@ bool RVSelectView::gridViewDidSelectCell(RVGridView& strip, RVGridViewCell& cell
     const bool wasSelected = index == strip.currentSelectedCellIndex();
     strip.setCurrentSelectedCellIndex(index);
     if (!showsEffects())
-        delegate_.notify(&RVSelectViewDelegate::selectViewItemDidSelected, *this, index, currentCategory_, selectTarget_);
+        delegate_.notify(&RVSelectViewDelegate::selectViewItemDidSelected, *this, index, currentCategory_,
+                         selectTarget_);
     else if (wasSelected)
         camera::commands::closePicker();
     else
@@ -229,7 +230,8 @@ void RVSelectView::likeAction() {
     showFlyAnim(like);
     device::logEvent("CaptureLikeEffectInfo", {{like ? "CaptureLikeEffect" : "CaptureUnLikeEffect",
                                                 curItem().value_or(RVSelectViewItem()).name}});
-    delegate_.notify(like ? &RVSelectViewDelegate::selectViewItemDidLiked : &RVSelectViewDelegate::selectViewItemDidUnliked,
+    delegate_.notify(like ? &RVSelectViewDelegate::selectViewItemDidLiked
+                          : &RVSelectViewDelegate::selectViewItemDidUnliked,
                      *this, curItemID_, selectTarget_);
     if (like)
         return;
@@ -261,5 +263,6 @@ QPointF RVSelectView::selectedCellCenter() {
     const double cellWidth = RVSVCell::kSize.width();
     const double x = kCellMargin + strip_->currentSelectedCellIndex() * (cellWidth + kCellMargin) + cellWidth / 2;
     const QRectF sight = strip_->bounds();
-    return strip_->mapTo(this, QPointF(std::clamp(x, sight.left() - cellWidth, sight.right() + cellWidth), sight.center().y()));
+    return strip_->mapTo(
+        this, QPointF(std::clamp(x, sight.left() - cellWidth, sight.right() + cellWidth), sight.center().y()));
 }

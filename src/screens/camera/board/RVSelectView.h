@@ -2,8 +2,8 @@
 
 #include "controls/RVGridView.h"
 #include "platform/device/Hardware.h"
-#include "screens/camera/board/RVSelectTarget.h"
 #include "screens/camera/RVSelectViewItem.h"
+#include "screens/camera/board/RVSelectTarget.h"
 
 #include <optional>
 
