@@ -27,6 +27,8 @@ protected:
 
 TEST_F(Movie, APauseLeavesNoGapInPictureOrSound) {
     test::useClapper();
+    rig.startPhoto();
+    runFrames(4);
     rig.startVideo();
     record(8);
     for (const int paused : {9, 14}) {

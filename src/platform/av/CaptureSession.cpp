@@ -107,7 +107,7 @@ void CaptureSession::deliverSound() {
     if (!handler)
         return;
     if (!microphone_)
-        microphone_ = camera::Microphone::open(base::now());
+        microphone_ = camera::Microphone::open(base::now(), sensor_ ? sensor_->opened() : base::now());
     if (const AudioBuffer buffer = microphone_->read(base::now()); !buffer.samples.empty())
         handler(buffer);
 }

@@ -32,7 +32,10 @@ void reportBadValue() {
 /// Loops a composition by the application's clock. An empty one is silence.
 class RecordedMicrophone : public Microphone {
 public:
-    RecordedMicrophone(Composition sound, Seconds now) : sound_(std::move(sound)), next_(now) {}
+    RecordedMicrophone(Composition sound, Seconds now, Seconds played = 0) : sound_(std::move(sound)), next_(now) {
+        if (sound_.duration() > 0)
+            reader_.emplace(sound_, std::fmod(played, sound_.duration()));
+    }
 
     AudioBuffer read(Seconds now) override {
         AudioBuffer buffer{.time = std::max(next_, now - kLongestBuffer)};
@@ -132,11 +135,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Microphone> Microphone::open(Seconds now) {
+std::unique_ptr<Microphone> Microphone::open(Seconds now, Seconds cameraOpened) {
     QString name = device::deviceFile().text(kSection, kKey);
     if (const QString path = device::deviceFile().filePath(kSection, kKey); QFileInfo(path).isFile()) {
         if (const Asset asset(path); asset.audioTrack())
-            return std::make_unique<RecordedMicrophone>(Composition(asset), now);
+            return std::make_unique<RecordedMicrophone>(Composition(asset), now, now - cameraOpened);
         reportBadValue();
         name.clear();
     }

@@ -24,6 +24,8 @@ public:
     explicit Sensor(SourceName name);
 
     const SourceName& name() const { return name_; }
+    /// When a movie began to play.
+    Seconds opened() const { return opened_; }
     std::optional<Error> error() const { return source_->error(); }
 
     /// Both give nothing while the source has no picture.
