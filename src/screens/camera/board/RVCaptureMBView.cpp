@@ -39,6 +39,7 @@ void RVCaptureMBView::buildStrip() {
 
     captureButton_ = mainPart_->add<ui::Button>(rectAround({kMiddle + 1, kStripSize.height() / 2}, {39, 105}));
     captureButton_->setBackgroundImage(Image::named("photoBtnBG.png"));
+    captureButton_->setImageInsets({0, 0, 2, 0});  // As its background, to stand in the middle of the strip.
     captureButton_->onTap(this, [this] { delegate_.notify(&RVMBViewDelegate::mbViewCaptureBtnPressed, *this); });
 
     galleryButton_ = mainPart_->add<RVGalleryButton>(rectAround({kMiddle, 360}, {50, 50}));
