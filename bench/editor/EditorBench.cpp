@@ -29,29 +29,28 @@ void bare(const QString& path) {
         qFatal("The picture could not be encoded");
 }
 
-/// Everything that Save does, with the record, the thumbnail, the album's copy and the new preview.
-double secondsToSave(const std::shared_ptr<RVAPVInfo>& item) {
+/// From opening the photo to the end of Save, with the previews, the record, the thumbnail and the album's copy.
+void editAndSave(const std::shared_ptr<RVAPVInfo>& item) {
     editor::Document document({.record = item});
     if (!document.load())
         qFatal("The photograph could not be read");
     document.pipeline().setEnhanceMode(editor::EnhanceMode::Auto);
     document.pipeline().setEffect(kEffectID);
     document.pipeline().setAdjustments({.contrast = kContrast});
-    return bench::seconds([&] {
-        if (!document.save(editor::Document::SaveMode::AsNew))
-            qFatal("The photograph could not be saved");
-    });
+    if (!document.save(editor::Document::SaveMode::AsNew))
+        qFatal("The photograph could not be saved");
 }
 
 void run() {
     const QString path = library::mediaPath("IMG_1.jpg");
     base::copyFile(test::photographPath(), path);
     library::importFile(path);
+    const auto item = RVAPVInfo::lastItem();
 
     std::vector<double> ratios;
     for (int i = 0; i < kRuns; ++i) {
         const double baseline = bench::seconds([&] { bare(path); });
-        ratios.push_back(secondsToSave(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg")) / baseline);
+        ratios.push_back(bench::seconds([&] { editAndSave(item); }) / baseline);
     }
     bench::report("save", bench::median(ratios));
     bench::report("memory_mb", bench::peakResidentMegabytes());
