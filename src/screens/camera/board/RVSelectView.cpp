@@ -91,7 +91,7 @@ std::optional<RVSelectViewItem> RVSelectView::curItem() {
 void RVSelectView::setDataSource(Weak<RVSelectViewDataSource> dataSource) {
     dataSource_ = std::move(dataSource);
     likedCategory_ = ask(kNotFound, &Source::selectViewLikedCategoryIDOfTarget, selectTarget_);
-    ++lastChoice_;
+    ++lastChoice_;  // A page that is still turning shows an item of the old source.
     likeButton_->setUserInteractionEnabled(true);
 }
 
