@@ -12,6 +12,8 @@ pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip zlib)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(Avahi REQUIRED IMPORTED_TARGET avahi-client)
+# Its -D_REENTRANT changes nothing today, and would make the compiler refuse the precompiled header.
+set_property(TARGET PkgConfig::Avahi PROPERTY INTERFACE_COMPILE_OPTIONS)
 
 # Debian ships OpenCV's CMake files only with all of its modules, and we use a few: OpenCV::core and so on.
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
