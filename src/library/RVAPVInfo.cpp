@@ -107,6 +107,13 @@ std::vector<int> RVAPVInfo::allItemsIDWithType(Type type) {
     return ids;
 }
 
+QStringList RVAPVInfo::allFileNames() {
+    QStringList names;
+    for (const QVariantList& row : query("SELECT fileName FROM APVInfoSearch ORDER BY itemID"))
+        names.append(row.first().toString());
+    return names;
+}
+
 int RVAPVInfo::itemCountWithType(Type type) {
     const auto [condition, values] = filterOf(type);
     return queryValue("SELECT count(*) FROM APVInfoSearch WHERE " + condition, values).toInt();

@@ -28,9 +28,10 @@ public:
     static std::shared_ptr<RVAPVInfo> apvInfoWithItemID(int itemID);
     static std::shared_ptr<RVAPVInfo> apvInfoWithFileName(const QString& fileName);
     static std::shared_ptr<RVAPVInfo> lastItem();
-    /// Both list the oldest first.
+    /// These list the oldest first.
     static std::vector<std::shared_ptr<RVAPVInfo>> recordsWithType(Type type = Type::Any);
     static std::vector<int> allItemsIDWithType(Type type = Type::Any);
+    static QStringList allFileNames();
     static int itemCountWithType(Type type = Type::Any);
 
     /// The number for the file name of a new item: above all that are in use, and borne by no file.

@@ -1,0 +1,94 @@
+#include "transfer/ServedLibrary.h"
+
+#include "library/MediaProbe.h"
+#include "library/RVAPVInfo.h"
+#include "library/RVDBMgr.h"
+#include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/image/Codec.h"
+
+#include <QFile>
+
+namespace transfer {
+namespace {
+
+constexpr double kThumbnailQuality = 1.0;
+
+bool describeAs(RVAPVInfo& record, RVAPVInfo::Type type) {
+    record.setType(type);
+    return record.describeFile();
+}
+
+/// What the file holds decides its type. One that is neither a picture nor a movie goes by its name.
+void describe(RVAPVInfo& record) {
+    using Type = RVAPVInfo::Type;
+    if (describeAs(record, Type::Photo)) {
+        const QSize covering =
+            record.deminsions().toSize().scaled(library::kThumbnailSize, Qt::KeepAspectRatioByExpanding);
+        const auto stretched = image::Image::fromFile(record.filePath(), covering).resized(library::kThumbnailSize);
+        record.setThumbnailData(image::encodeJpeg(stretched, kThumbnailQuality));
+    } else if (!describeAs(record, Type::Video)) {
+        record.setType(library::typeOfFileName(record.fileName()).value_or(Type::Photo));
+        record.setThumbnailData(library::thumbnailDataOf(library::placeholderThumbnail()));
+    }
+}
+
+void addRecord(const QString& name) {
+    RVAPVInfo record;
+    record.setFileName(name);
+    describe(record);
+    record.setCreatedTime(library::provenanceOf(record.filePath(), record.type()).created);
+
+    // The file may have been deleted while it was being read, and a record may have outlived an earlier file.
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!base::fileExists(record.filePath()))
+        return;
+    if (RVAPVInfo::apvInfoWithFileName(name))
+        RVAPVInfo::deleteRecordWithFileName(name);
+    record.saveToDB();
+}
+
+}  // namespace
+
+QString durationText(double seconds) {
+    constexpr qint64 kMinute = 60;
+    constexpr qint64 kHour = 3600;
+    const auto whole = qint64(seconds);
+    const QString hours = whole >= kHour ? base::format("%i:", whole / kHour) : QString();
+    return hours + base::format("%02i:%02i", whole % kHour / kMinute, whole % kMinute);
+}
+
+QStringList ServedLibrary::fileList() const {
+    return RVAPVInfo::allFileNames();
+}
+
+QString ServedLibrary::filePathForFileName(const QString& name) const {
+    return library::mediaPath(name);
+}
+
+QString ServedLibrary::timeOfVideoFile(const QString& name) const {
+    const auto record = RVAPVInfo::apvInfoWithFileName(name);
+    return record ? durationText(record->duration()) : QString();
+}
+
+void ServedLibrary::didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) {
+    const QString path = filePathForFileName(name);
+    base::makeFolder(library::mediaPath());
+    if (QFile upload(tempPath); !upload.rename(path)) {
+        base::logWarning("can not move %@ to %@ because: %@", tempPath, path, upload.errorString());
+        return done();
+    }
+    base::runInBackground([name, done = std::move(done)] {
+        addRecord(name);
+        base::post(done);
+    });
+}
+
+void ServedLibrary::shouldDeleteFile(const QString& name) {
+    if (QFile file(filePathForFileName(name)); !file.remove())
+        base::logWarning("%@ can not be removed because:%@", file.fileName(), file.errorString());
+    RVAPVInfo::deleteRecordWithFileName(name);
+}
+
+}  // namespace transfer

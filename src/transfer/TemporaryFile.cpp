@@ -1,0 +1,19 @@
+#include "transfer/TemporaryFile.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+
+#include <QUuid>
+
+namespace transfer {
+
+TemporaryFile::TemporaryFile()
+    : path_(base::temporaryPath(QUuid::createUuid().toString(QUuid::WithoutBraces).append(kExtension))) {}
+
+TemporaryFile::~TemporaryFile() {
+    if (!base::removePath(path_))
+        base::logWarning("delete temporary file failed");
+}
+
+}  // namespace transfer

@@ -1,0 +1,112 @@
+#include "ServerTest.h"
+#include "platform/base/UserDefaults.h"
+
+#include <QRegularExpression>
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+class Connection : public ServerTest {};
+
+const QByteArray kClosingRequest = "GET /listvideo HTTP/1.1\r\n\r\n";
+
+TEST_F(Connection, ServesThePageInTheUsersLanguage) {
+    EXPECT_TRUE(curl("/").contains(R"(lang="en")"));
+    EXPECT_EQ(curl("/page.css", {"-o", "/dev/null", "-w", "%{content_type}"}), "text/css");
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{"zh-Hans"});
+    EXPECT_TRUE(curl("/index.html").contains(R"(lang="zh-Hans")"));
+}
+
+TEST_F(Connection, GoesOnAfterFilesAndErrorsAndClosesAfterAText) {
+    const QString replies = QString::fromStdString(exchange("HEAD /page.js HTTP/1.1\r\n\r\n"
+                                                            "GET / HTTP/1.0\r\n\r\n"
+                                                            "PUT / HTTP/1.1\r\nContent-Length: 3\r\n\r\na=b"
+                                                            "HEAD /listimage HTTP/1.1\r\n\r\n"
+                                                            "GET /page.js?x HTTP/1.1\r\n\r\n" +
+                                                            kClosingRequest));
+    EXPECT_EQ(replies.split("\r\n").filter(QRegularExpression("^HTTP")),
+              QStringList({"HTTP/1.1 200 OK", "HTTP/1.0 505 HTTP Version Not Supported",
+                           "HTTP/1.1 405 Method Not Allowed", "HTTP/1.1 405 Method Not Allowed",
+                           "HTTP/1.1 404 Not Found", "HTTP/1.1 200 OK"}));
+    EXPECT_THAT(replies.toStdString(),
+                AllOf(Not(HasSubstr("querySelector")), EndsWith("\r\n\r\n[]"),
+                      ContainsRegex("Date: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} GMT")));
+}
+
+TEST_F(Connection, EndsAtHeadsThatAreMalformedOrEndless) {
+    const auto headOf = [](int fields) { return "GET /listvideo HTTP/1.1\r\n" + QByteArray("A: b\r\n").repeated(fields); };
+    EXPECT_THAT(exchange(headOf(99) + "\r\n"), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(exchange(headOf(100) + "\r\n"), "");
+    EXPECT_EQ(exchange(QByteArray(8190, 'G')), "");
+    for (const QByteArray& head : {QByteArray("hello\r\n"), headOf(0) + "no colon\r\n", headOf(0) + "A: b\nc\r\n"})
+        EXPECT_THAT(exchange(head), StartsWith("HTTP/1.1 400")) << head.constData();
+}
+
+TEST_F(Connection, SendsRanges) {
+    const QByteArray bytes = addFile("IMG_1.jpg", 1'200'000);
+    EXPECT_TRUE(curl("/files/IMG_1.jpg", {"-r", "100-1100000"}) == bytes.mid(100, 1'099'901));
+    EXPECT_THAT(curl("/files/IMG_1.jpg", {"-i", "-r", "-5"}).toStdString(),
+                AllOf(StartsWith("HTTP/1.1 206"), HasSubstr("Content-Range: bytes 1199995-1199999/1200000\r\n")));
+    EXPECT_TRUE(curl("/files/IMG_1.jpg", {"-r", "-0"}) == bytes);
+
+    const QByteArray reply = curl("/files/IMG_1.jpg", {"-r", "10-19,0-0", "-w", "%{content_type}"});
+    const QByteArray boundary = reply.mid(reply.lastIndexOf('=') + 1);
+    EXPECT_EQ(reply, "\r\n--" + boundary + "\r\nContent-Range: bytes 10-19/1200000\r\n\r\n" + bytes.mid(10, 10) +
+                         "\r\n--" + boundary + "\r\nContent-Range: bytes 0-0/1200000\r\n\r\n0\r\n--" + boundary +
+                         "--\r\nmultipart/byteranges; boundary=" + boundary);
+}
+
+TEST_F(Connection, ReachesBeyondFourGibibytes) {
+    addFile("MOV_1.mov");
+    QFile sparse(library::mediaPath("MOV_1.mov"));
+    ASSERT_TRUE(sparse.open(QIODevice::ReadWrite) && sparse.seek(5'000'000'000) && sparse.write("end") == 3);
+    sparse.close();
+    EXPECT_EQ(curl("/files/MOV_1.mov", {"-r", "5000000000-"}), "end");
+}
+
+TEST_F(Connection, IdleAndSlowPeersHoldNobodyUpAndStoppingEndsThem) {
+    addFile("MOV_1.mov", 8'000'000);
+    const QByteArray beginnings[] = {"", "GET / HT", "POST /upload HTTP/1.1\r\nContent-Length: 9\r\n\r\na"};
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int count = 0; count < 200; ++count)
+        peers.push_back(connectAndSend(beginnings[count % 3]));
+    peers.push_back(connectAndSend("GET /files/MOV_1.mov HTTP/1.1\r\n\r\n"));
+    peers.back()->setReadBufferSize(1);
+    EXPECT_EQ(curl("/listimage"), "[]");
+
+    peers.pop_back();
+    EXPECT_TRUE(test::waitUntil([&] { return server.connections().size() == peers.size(); }));
+    server.stop();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return std::ranges::all_of(peers, [](const auto& peer) { return peer->state() == QTcpSocket::UnconnectedState; });
+    }));
+}
+
+TEST_F(Connection, AnUploadThatIsCutOffLeavesNothing) {
+    auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Length: 90000\r\n"
+                               "Content-Type: multipart/form-data; boundary=b\r\n\r\n--b\r\n"
+                               "Content-Disposition: form-data; name=\"newfile\"; filename=\"a.jpg\"\r\n\r\n" +
+                               QByteArray(45000, 'x'));
+    ASSERT_TRUE(test::waitUntil([] { return !temporaryFiles().isEmpty(); }));
+    peer.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
+    EXPECT_EQ(temporaryFiles(), QStringList());
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+}
+
+TEST_F(Connection, CleaningRemovesOnlyUnfinishedUploads) {
+    for (const char* name : {"left.tmp", "Media.zip_1"})
+        base::writeFile(base::temporaryPath(name), "x");
+    server.setupBuiltInDocroot();
+    server.cleanTempFile();
+    EXPECT_EQ(temporaryFiles(), QStringList{"Media.zip_1"});
+    EXPECT_EQ(statusOf("/"), 200);
+}
+
+}  // namespace
