@@ -30,17 +30,19 @@ TEST_F(Connection, GoesOnAfterFilesAndErrorsAndClosesAfterAText) {
                                                             "HEAD /listimage HTTP/1.1\r\n\r\n"
                                                             "GET /page.js?x HTTP/1.1\r\n\r\n" +
                                                             kClosingRequest));
-    EXPECT_EQ(replies.split("\r\n").filter(QRegularExpression("^HTTP")),
-              QStringList({"HTTP/1.1 200 OK", "HTTP/1.0 505 HTTP Version Not Supported",
-                           "HTTP/1.1 405 Method Not Allowed", "HTTP/1.1 405 Method Not Allowed",
-                           "HTTP/1.1 404 Not Found", "HTTP/1.1 200 OK"}));
+    EXPECT_EQ(
+        replies.split("\r\n").filter(QRegularExpression("^HTTP")),
+        QStringList({"HTTP/1.1 200 OK", "HTTP/1.0 505 HTTP Version Not Supported", "HTTP/1.1 405 Method Not Allowed",
+                     "HTTP/1.1 405 Method Not Allowed", "HTTP/1.1 404 Not Found", "HTTP/1.1 200 OK"}));
     EXPECT_THAT(replies.toStdString(),
                 AllOf(Not(HasSubstr("querySelector")), EndsWith("\r\n\r\n[]"),
                       ContainsRegex("Date: [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} GMT")));
 }
 
 TEST_F(Connection, EndsAtHeadsThatAreMalformedOrEndless) {
-    const auto headOf = [](int fields) { return "GET /listvideo HTTP/1.1\r\n" + QByteArray("A: b\r\n").repeated(fields); };
+    const auto headOf = [](int fields) {
+        return "GET /listvideo HTTP/1.1\r\n" + QByteArray("A: b\r\n").repeated(fields);
+    };
     EXPECT_THAT(exchange(headOf(99) + "\r\n"), StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(exchange(headOf(100) + "\r\n"), "");
     EXPECT_EQ(exchange(QByteArray(8190, 'G')), "");
@@ -84,7 +86,8 @@ TEST_F(Connection, IdleAndSlowPeersHoldNobodyUpAndStoppingEndsThem) {
     EXPECT_TRUE(test::waitUntil([&] { return server.connections().size() == peers.size(); }));
     server.stop();
     EXPECT_TRUE(test::waitUntil([&] {
-        return std::ranges::all_of(peers, [](const auto& peer) { return peer->state() == QTcpSocket::UnconnectedState; });
+        return std::ranges::all_of(peers,
+                                   [](const auto& peer) { return peer->state() == QTcpSocket::UnconnectedState; });
     }));
 }
 

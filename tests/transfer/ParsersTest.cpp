@@ -87,13 +87,15 @@ TEST(RequestBody, AsksForBoundedChunksAndReportsItsProgress) {
 
 TEST(ByteRanges, AreUsedOnlyWhenAllOfThemAreSound) {
     const std::pair<QString, std::vector<ByteRange>> usable[] = {
-        {"bytes=0-99", {{0, 100}}},      {" Bytes = -100", {{900, 100}}}, {"bytes=990-2000", {{990, 10}}},
-        {"bytes=10-, 5", {{10, 990}, {5, 1}}}, {"bytes=-1000", {{0, 1000}}},
+        {"bytes=0-99", {{0, 100}}},      {" Bytes = -100", {{900, 100}}},
+        {"bytes=990-2000", {{990, 10}}}, {"bytes=10-, 5", {{10, 990}, {5, 1}}},
+        {"bytes=-1000", {{0, 1000}}},
     };
     for (const auto& [field, ranges] : usable)
         EXPECT_EQ(parseRangeRequest(field, 1000), ranges) << qPrintable(field);
-    for (const char* field : {"", "bytes", "bytes=", "items=0-1", "bytes=-0", "bytes=-", "bytes=-1001", "bytes=1000-",
-                              "bytes=5000", "bytes=9-5", "bytes=5-14,0-9", "bytes=0-1,x", "bytes=99999999999999999999-1"})
+    for (const char* field :
+         {"", "bytes", "bytes=", "items=0-1", "bytes=-0", "bytes=-", "bytes=-1001", "bytes=1000-", "bytes=5000",
+          "bytes=9-5", "bytes=5-14,0-9", "bytes=0-1,x", "bytes=99999999999999999999-1"})
         EXPECT_TRUE(parseRangeRequest(field, 1000).empty()) << field;
 }
 

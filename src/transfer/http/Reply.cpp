@@ -118,9 +118,9 @@ QByteArray textReply(const QString& text, const QString& mimeType) {
 }
 
 QByteArray redirectReply(const QString& location) {
-    return closingReply(Status::Found,
-                        QString(R"(<html><body>You are being <a href="%1">redirected</a>.</body></html>)").arg(location),
-                        {{"Location", location}, {"Content-Type", "text/html; charset=utf-8"}});
+    return closingReply(
+        Status::Found, QString(R"(<html><body>You are being <a href="%1">redirected</a>.</body></html>)").arg(location),
+        {{"Location", location}, {"Content-Type", "text/html; charset=utf-8"}});
 }
 
 std::vector<Segment> bodyReply(const BodyDescription& body, const QString& rangeField) {

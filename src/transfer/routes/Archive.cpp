@@ -61,7 +61,8 @@ bool writeArchive(const QString& path, const QStringList& files, const std::func
     const zipFile archive = zipOpen64(QFile::encodeName(draft.path()).constData(), APPEND_STATUS_CREATE);
     if (!archive)
         return false;
-    const bool added = std::ranges::all_of(files, [&](const QString& file) { return goOn() && addEntry(archive, file); });
+    const bool added =
+        std::ranges::all_of(files, [&](const QString& file) { return goOn() && addEntry(archive, file); });
     return zipClose(archive, nullptr) == ZIP_OK && added && base::moveFile(draft.path(), path);
 }
 
