@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "controls/RVRotatableNaviationController.h"
+#include "screens/collage/RVStitchViewController.h"
 #include "screens/editor/RVEditViewController.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/settings/RVAboutViewController.h"
@@ -20,6 +21,9 @@ frame::SceneSwitcher::Factories scenes() {
     table[RVSceneTag::About] = [](RVSceneTag, const SceneInfo&) { return std::make_shared<RVAboutViewController>(); };
     table[RVSceneTag::Setting] = [](RVSceneTag, const SceneInfo&) {
         return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVSettingViewController>());
+    };
+    table[RVSceneTag::Stitch] = [](RVSceneTag, const SceneInfo&) {
+        return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVStitchViewController>());
     };
     return table;
 }

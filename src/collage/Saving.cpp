@@ -21,7 +21,7 @@ QByteArray encode(const image::Image& picture, FileFormat format) {
 QByteArray withMakerAndDate(const QByteArray& png) {
     image::Metadata metadata;
     metadata.tiff = {{image::tag::kMake, "Tessaline Glimmora"},
-                     {image::tag::kDateTime, image::exifDateText(base::currentDateTime())}};
+                     {image::tag::kDateTime, image::exifDateText(base::currentDate())}};
     return image::withMetadata(png, metadata);
 }
 
@@ -36,7 +36,7 @@ std::optional<int> saveToGallery(const image::Image& picture, FileFormat format)
     if (encoded.isEmpty() || !base::writeFile(record.filePath(), encoded))
         return std::nullopt;
 
-    record.setCreatedTime(base::currentDateTime());
+    record.setCreatedTime(base::currentDate());
     record.setDeminsions(picture.pixelSize());
     record.setThumbnailData(encode(common::scaleImageNew(picture, library::kThumbnailSize), format));
     record.updateOpThumb(picture);

@@ -61,7 +61,7 @@ void CollageBars::addArrow(const QString& picture, double x, int steps) {
     const auto arrow = add<ui::Button>(QRectF({}, kArrowSize));
     arrow->setCenter({x, kLeftArrowCenter.y()});
     arrow->setImage(rvImageNamed(picture));
-    arrow->onTap(this, [this, steps] { arrowTapped.emit(steps); });
+    arrow->onTap(this, [this, steps] { arrowTapped(steps); });
 }
 
 void CollageBars::createStitchTypeBtns() {
@@ -71,7 +71,7 @@ void CollageBars::createStitchTypeBtns() {
         button->setFont(ui::boldFont(15));
         button->show(kind.icon, kind.title);
         setBackgrounds(*button, "stitchBottomBtn", kKindCap);
-        button->onTap(this, [this, mode = kind.mode] { modeChosen.emit(mode); });
+        button->onTap(this, [this, mode = kind.mode] { modeChosen(mode); });
         kinds_[kind.mode] = button;
         place.translate(place.width(), 0);
     }
@@ -85,7 +85,7 @@ void CollageBars::createOpBtns() {
         button->setBackgroundImage(toolBackground(tool == Tool::Edit ? "stitchToolEditBtn.png" : "stitchToolBtn.png"));
         for (const unsigned state : {ui::Button::kHighlighted, ui::Button::kSelected})
             button->setBackgroundImage(toolBackground("stitchToolBtnOn.png"), state);
-        button->onTap(this, [this, tool = tool] { toolChosen.emit(tool); });
+        button->onTap(this, [this, tool = tool] { toolChosen(tool); });
         tools_[tool] = button;
     }
 }

@@ -86,7 +86,7 @@ std::shared_ptr<ui::View> addBar(ui::View& parent, const QRectF& frame, const im
 RVStitchEditView::RVStitchEditView(const QRectF& frame, const RVStitchConfiguration& record,
                                    const RVCollageConfig& config, Weak<RVStitchEditTarget> target)
     : View(frame), record_(record), target_(std::move(target)) {
-    const auto finish = [this] { editIsDone.emit(); };
+    const auto finish = [this] { editIsDone(); };
     add<ui::Control>(bounds())->on(ui::Control::kTouchDown, this, finish);
 
     const std::vector<Tab> tabs = tabsOf(record);
