@@ -101,33 +101,29 @@ void RVStitchViewController::viewWillAppear(bool) {
     RVAccelerometerManager::instance().addDelegate(this, kSampleInterval);
     if (curCollageView_)
         return;
-    sourcesHaveArrived();
-    setBusy(std::ranges::any_of(picturesOf(record_, &RVPuzzleImage::image), &image::Image::isNull));
+    const auto isLoaded = [](const auto& source) { return source->loadImage() == Progress::Loaded; };
+    if (!std::ranges::all_of(record_.stitchItemArray(), isLoaded)) {
+        setBusy(true);
+        loading_.startRepeating(kLoadingInterval, [this] { pollSources(); });
+    }
     setCurMode(record_.stitchMode);
 }
 
 void RVStitchViewController::viewDidAppear(bool) {
-    if (!busy_)
-        return;
-    showIndicator("Processing…");
-    loading_.startRepeating(kLoadingInterval, [this] {
-        if (sourcesHaveArrived())
-            finishLoading();
-    });
+    if (loading_.isActive())
+        showIndicator("Processing…");
 }
 
 void RVStitchViewController::viewWillDisappear(bool) {
     RVAccelerometerManager::instance().removeDelegate(this);
 }
 
-bool RVStitchViewController::sourcesHaveArrived() {
-    return std::ranges::count(record_.stitchItemArray(), Progress::Loading, &RVPuzzleImage::loadImage) == 0;
-}
-
-void RVStitchViewController::finishLoading() {
+void RVStitchViewController::pollSources() {
+    const auto& sources = record_.stitchItemArray();
+    if (std::ranges::count(sources, Progress::Loading, &RVPuzzleImage::loadImage) > 0)
+        return;
     loading_.stop();
     hideIndicatorAfter(kIndicatorLinger);
-    const auto& sources = record_.stitchItemArray();
     const auto picked = std::ssize(sources);
     for (int index = int(picked) - 1; index >= 0; --index) {
         if (!sources[index]->image)
@@ -148,7 +144,7 @@ void RVStitchViewController::setCurMode(Mode mode) {
     if (curCollageView_)
         curCollageView_->removeFromSuperview();
     curCollageView_ = makeCollageView(record_);
-    if (busy_)
+    if (loading_.isActive())
         curCollageView_->fillDefaultCellImages(picturesOf(record_, &RVPuzzleImage::thumb));
     else
         curCollageView_->fillCellImages(picturesOf(record_, &RVPuzzleImage::image));

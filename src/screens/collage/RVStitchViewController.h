@@ -30,10 +30,8 @@ private:
     void rvaccelerometerDidAccelerate(const device::Acceleration& acceleration) override;
 
     void updateNavigationItem();
-    /// Whether no source is still on its way.
-    bool sourcesHaveArrived();
-    /// Shows the pictures, without the sources that could not be read.
-    void finishLoading();
+    /// Once no source is still on its way, shows the pictures and drops the sources that could not be read.
+    void pollSources();
     void setCurMode(Mode mode);
 
     void useTool(collage::CollageBars::Tool tool);

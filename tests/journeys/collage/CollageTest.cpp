@@ -10,6 +10,7 @@
 #include "screens/collage/RVPopupButton.h"
 #include "screens/collage/RVStitchEditView.h"
 #include "screens/collage/template/RVEdgeEditMark.h"
+#include "screens/share/chooser/RVShareSSNSButton.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/journey/Journey.h"
@@ -72,6 +73,17 @@ protected:
         wait();
     }
 
+    void shareTo(share::Target target) {
+        tapText("Share");
+        for (const RVShareSSNSButton* button : findAll<RVShareSSNSButton>()) {
+            if (button->appTag() == target) {
+                tap(button->snsBtn());
+                break;
+            }
+        }
+        wait(1);
+    }
+
     void closePanel() { tapPicture("stitchEditDone.png"); }
 
     QImage save(const QString& name) {
@@ -129,6 +141,8 @@ TEST_F(Collage, TemplateCellsPanZoomTurnAndSwapAndKeepThatAcrossKinds) {
     tapPicture("MirrorEdit.png");
     EXPECT_EQ(cell(2).frame(), wide);
     EXPECT_EQ(cell(2).size(), wide.size().transposed());
+    tapPicture("stitchEditPhotoBtn.png");
+    EXPECT_FALSE(find<RVPopupButton>());
 
     pressAndDrag(centerOf(cell(2)), centerOf(cell(4)));
     EXPECT_THAT(state.imgsOrder, ElementsAre(0, 1, 4, 3, 2));
@@ -328,18 +342,13 @@ TEST_F(Collage, SharingTakesTheSavedCollageThoughAnotherItemIsNewer) {
     const int collageID = RVAPVInfo::lastItem()->itemID();
     addPhoto();
 
-    tapText("Share");
-    screenshot("collage-share");
-    tapText("Email");
-    wait(1);
+    shareTo(share::Target::Mail);
     const RVShareConfiguration& share = RVConfiguration::instance().shareConfiguration;
     ASSERT_EQ(share.shareItemArray.size(), 1u);
     EXPECT_EQ(share.shareItemArray[0].DBIndex, collageID);
     EXPECT_EQ(QDir(test::scratchPath("outbox")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
 
-    tapText("Share");
-    tapText("Camera Roll");
-    wait(1);
+    shareTo(share::Target::Album);
     EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(collageID)->savedToCameraRoll());
     EXPECT_EQ(RVAPVInfo::itemCountWithType(), 2);
 }
