@@ -201,15 +201,21 @@ void RVTemplateCollageView::cellIsDragged(RVCollageCell& cell, QPointF point) {
 
 void RVTemplateCollageView::cellFinishDrag(RVCollageCell& cell, QPointF point) {
     isMoving_ = false;
-    RVCollageCell* target = isLive() ? dropTarget(cell, point) : nullptr;
+    if (!isLive())
+        return;
+    RVCollageCell* target = dropTarget(cell, point);
     if (target) {
         changeCellOrder(cell.tag(), target->tag());
         collageZone()->bringSubviewToFront(*target);
     }
-    ui::animate(target ? kSwapTime : kSlideBackTime, [this] {
-        for (int position = 0; position < cellCount(); ++position) {
-            cellAt(position).setState(State::Normal);
-            updateCellFrame(position);
+    ui::animate(target ? kSwapTime : kSlideBackTime, [&] {
+        for (const auto& shown : cells())
+            shown->setState(State::Normal);
+        updateCellFrame(cell.tag());
+        if (target) {
+            updateCellFrame(target->tag());
+            for (const int position : {cell.tag(), target->tag()})
+                cellAt(position).storeZoomAndPan(state_.cellAt(position));
         }
     });
 }
