@@ -93,9 +93,10 @@ void addRing(Slots& places, int count, double side) {
     const QPointF middle = QRectF({}, kFreeArea).center();
     const QPointF reach = count == 1 ? QPointF() : middle - QPointF(side / 2, side * kBoxShape / 2 + kMargin / 2);
     for (int index = 0; index < count; ++index) {
-        const double angle = 2 * std::numbers::pi * (index + (count % 2 == 0 ? 0.5 : 0)) / count - (count == 2 ? 1.2 : 0);
-        addSlot(places, middle.x() + (reach.x() - kMargin / 2) * std::sin(angle), middle.y() - reach.y() * std::cos(angle),
-                side);
+        const double angle =
+            2 * std::numbers::pi * (index + (count % 2 == 0 ? 0.5 : 0)) / count - (count == 2 ? 1.2 : 0);
+        addSlot(places, middle.x() + (reach.x() - kMargin / 2) * std::sin(angle),
+                middle.y() - reach.y() * std::cos(angle), side);
     }
 }
 

@@ -42,9 +42,9 @@ public:
     void add(const QString& line) {
         using Reader = void (Catalog::*)(const QString& first, const QString& rest);
         static const std::map<QString, Reader> kReaders{
-            {"layout", &Catalog::addLayout},   {"free", &Catalog::addFreeLayouts},
-            {"size", &Catalog::addSize},       {"frame", &Catalog::addFrame},
-            {"color", &Catalog::addColor},     {"pattern", &Catalog::addPattern},
+            {"layout", &Catalog::addLayout},     {"free", &Catalog::addFreeLayouts},
+            {"size", &Catalog::addSize},         {"frame", &Catalog::addFrame},
+            {"color", &Catalog::addColor},       {"pattern", &Catalog::addPattern},
             {"backdrop", &Catalog::addBackdrop}, {"combination", &Catalog::addCombination}};
         const auto reader = kReaders.find(line.section(' ', 0, 0));
         if (reader == kReaders.end())
@@ -72,7 +72,8 @@ private:
         for (const QRectF& cell : cells) {
             grids << base::toText(cell);
             const QRectF box = QTransform::fromScale(area.width(), area.height()).mapRect(cell);
-            layers << format("panel %@ radius=2 %@", kInk, boxOf(box.translated(area.topLeft()).adjusted(1, 1, -1, -1)));
+            layers << format("panel %@ radius=2 %@", kInk,
+                             boxOf(box.translated(area.topLeft()).adjusted(1, 1, -1, -1)));
         }
         QVariantList edges;
         for (const RVStitchLayoutEditHandler& edge : edgesOf(cells))

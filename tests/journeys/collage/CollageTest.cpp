@@ -100,7 +100,8 @@ protected:
         const ui::View& zone = *cell(0).superview();
         const QImage shown = screenshot().copy(QRectF(pointOf(zone, {}), zone.size()).toRect());
         QImage overlaid = shown;
-        QPainter(&overlaid).drawImage(0, 0, saved.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPainter(&overlaid).drawImage(0, 0,
+                                      saved.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         double sum = 0;
         for (int y = 0; y < shown.height(); y += 4) {
             for (int x = 0; x < shown.width(); x += 4)
