@@ -23,6 +23,8 @@ void failOnCritical(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const test::Sandbox sandbox;
+    // The web engine needs it, here as in the program.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     qInstallMessageHandler(failOnCritical);
     if (!base::prepareHome())

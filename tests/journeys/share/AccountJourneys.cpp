@@ -1,0 +1,160 @@
+#include "journeys/share/ShareJourney.h"
+
+#include "platform/base/Files.h"
+#include "platform/net/Cookies.h"
+#include "platform/ui/Host.h"
+#include "screens/share/accounts/AccountRow.h"
+#include "screens/share/accounts/AccountSettings.h"
+#include "screens/share/accounts/RVKOAuthView.h"
+#include "screens/share/accounts/RVSetServicesViewController.h"
+#include "sharekit/RVKShareService.h"
+#include "sharekit/RVKSharer.h"
+#include "support/Paths.h"
+#include "support/SettingsFiles.h"
+#include "support/Waiting.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+/// The web engine never frees what it sets up for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngine\n";
+}
+
+namespace {
+
+using Use = RVSetServicesViewController::Use;
+
+class Accounts : public test::ShareJourney {
+protected:
+    void openAccounts() {
+        launchAndShare({addPhoto()});
+        host_.emplace(window());
+        tapText("Set Quick Share Account");
+        wait();
+    }
+
+    void tapButtonOf(const QString& network) {
+        for (share::AccountRow* row : findAll<share::AccountRow>()) {
+            const auto* name = dynamic_cast<ui::Label*>(row->contentView().subviews().at(1).get());
+            if (name && name->text() == network)
+                return tap(*row->contentView().subviews().back());
+        }
+        FAIL() << network.toStdString();
+    }
+
+    /// Clicks the login page's link of that colour in the desktop window, as soon as it shows there.
+    void clickLink(QColor color) {
+        wait(1);
+        QWidget& desktop = host_->widget();
+        std::optional<QPoint> link;
+        ASSERT_TRUE(test::waitUntil([&] {
+            const QImage shown = desktop.grab().toImage();
+            for (QPoint point(shown.width() / 2 - 70, 0); !link && point.y() < shown.height(); point.ry() += 10) {
+                if (shown.pixelColor(point) == color && shown.pixelColor(point + QPoint(0, 10)) == color)
+                    link = point;
+            }
+            return link && shown.save(test::screenshotPath("share-login.png"));
+        }));
+        QWidget* page = desktop.childAt(*link);
+        ASSERT_TRUE(page);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, page->mapFrom(&desktop, *link), desktop.mapToGlobal(*link), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(page, &event);
+        }
+    }
+
+    void logIn(const QString& network) {
+        tapButtonOf(network);
+        const std::size_t before = accounts().size();
+        clickLink({0xFF, 0xB0, 0x2E});
+        ASSERT_TRUE(test::waitUntil([&] { return accounts().size() > before; }));
+        wait(0.4);
+        EXPECT_TRUE(sees("Logged in Successfully"));
+        EXPECT_FALSE(find<RVKOAuthView>());
+        screenshot("share-accounts-toast");
+        wait(1);
+    }
+
+    [[nodiscard]] bool isToldOfNetworkError() {
+        return test::waitUntil([&] {
+            wait(0.2);
+            return sees("A network error has occurred.") && !find<RVKOAuthView>();
+        });
+    }
+
+    static RVKShareService::Sharers& accounts() { return RVKShareService::shareService().sharers(); }
+
+private:
+    std::optional<ui::Host> host_;
+};
+
+TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
+    test::StandIn standIn;
+    standIn.script("dialog/oauth", {.body = {}, .headers = {{"Set-Cookie", "session=1; Path=/"}}, .fault = {}});
+    openAccounts();
+    screenshot("share-accounts-empty");
+    logIn("Facebook");
+    EXPECT_TRUE(net::cookies::all().join().contains("session=1"));
+    ASSERT_TRUE(test::waitUntil([] { return accounts()[0]->featureSettingsDict().contains("Album"); }));
+    logIn("Twitter");
+    EXPECT_EQ(standIn.rejections(), QStringList());
+
+    const auto checkBoxOf = [&](int row) { return findAll<share::AccountRow>().at(row); };
+    tap(*checkBoxOf(0));
+    screenshot("share-accounts-onetap");
+    const auto chosen = share::oneTapAccount();
+    ASSERT_TRUE(chosen);
+    tapText("Done");
+    wait();
+
+    accounts().clear();
+    RVKShareService::shareService().loadSharers();
+    ASSERT_EQ(accounts().size(), 2u);
+    EXPECT_TRUE(share::oneTapAccount()->isSameAccount(*chosen));
+    EXPECT_EQ(share::chosenAlbumIndex(*accounts()[0]), 0);
+    EXPECT_TRUE(accounts()[1]->oauth().isSessionValid());
+
+    const QString token = chosen->oauth().OAuthInfoSavedFilePath();
+    ASSERT_TRUE(base::fileExists(token));
+    std::make_shared<RVSetServicesViewController>(Use::Composer)->presentFrom(*window().frontViewController());
+    wait();
+    screenshot("share-accounts");
+    tapButtonOf(chosen->sharerName());
+    tapText("OK");
+    EXPECT_EQ(accounts().size(), 1u);
+    EXPECT_FALSE(share::oneTapAccount());
+    EXPECT_FALSE(base::fileExists(token));
+}
+
+TEST_F(Accounts, ARefusalAddsNothingAndASinaLoginFollowsUs) {
+    test::StandIn standIn;
+    openAccounts();
+    tapButtonOf("新浪微博");
+    clickLink({0xD9, 0xDC, 0xE1});
+    ASSERT_TRUE(test::waitUntil([] { return RVKShareService::shareService().tasks().empty(); }));
+    wait();
+    EXPECT_FALSE(find<RVKOAuthView>());
+    EXPECT_TRUE(accounts().empty());
+
+    logIn("新浪微博");
+    EXPECT_TRUE(test::waitUntil([&] { return standIn.requests("friendships/create").size() == 1; }));
+}
+
+TEST_F(Accounts, ANetworkThatIsNotSetUpOrDownIsANetworkError) {
+    openAccounts();
+    for (const bool setUp : {false, true}) {
+        for (const char* network : {"Facebook", "Twitter"}) {
+            SCOPED_TRACE(network);
+            for (const char* key : {"api", "login", "key", "secret", "redirect"})
+                test::setServiceValue(QString(network).toLower(), key, setUp ? "http://127.0.0.1:81" : "");
+            tapButtonOf(network);
+            ASSERT_TRUE(isToldOfNetworkError());
+            wait(2);
+        }
+    }
+}
+
+}  // namespace

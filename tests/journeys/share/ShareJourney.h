@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/journey/Journey.h"
+#include "support/share/StandIn.h"
+
+class RVKSharer;
+namespace sharekit {
+enum class SharerType;
+}
+
+namespace test {
+
+class ShareJourney : public Journey {
+protected:
+    /// Launches the application on a blank screen that shares these records, and opens its chooser.
+    void launchAndShare(const std::vector<std::shared_ptr<RVAPVInfo>>& records);
+    void openChooser();
+    /// By the name of its icon: "Mail", "Album", ...
+    void tapTarget(const QString& name);
+    void tapPicture(const QString& name);
+
+    /// Makes every other application present.
+    void useOutbox();
+    /// The newest delivery whose name ends so; empty when there is none.
+    QByteArray delivered(const QString& suffix) const;
+
+    std::shared_ptr<RVKSharer> addOneTapAccount(StandIn& standIn, sharekit::SharerType network);
+    /// Waits for the network, with the clock standing still.
+    [[nodiscard]] bool comesToSee(const QString& text);
+
+    /// What the blank screen was asked to do itself: "composer", "album" or "cancel".
+    QStringList screenActions;
+
+private:
+    std::function<void()> showChooser_;
+};
+
+}  // namespace test
