@@ -102,8 +102,7 @@ TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
     logIn("Twitter");
     EXPECT_EQ(standIn.rejections(), QStringList());
 
-    const auto checkBoxOf = [&](int row) { return findAll<share::AccountRow>().at(row); };
-    tap(*checkBoxOf(0));
+    tapText(accounts()[1]->userName());
     screenshot("share-accounts-onetap");
     const auto chosen = share::oneTapAccount();
     ASSERT_TRUE(chosen);
@@ -144,12 +143,13 @@ TEST_F(Accounts, ARefusalAddsNothingAndASinaLoginFollowsUs) {
 }
 
 TEST_F(Accounts, ANetworkThatIsNotSetUpOrDownIsANetworkError) {
+    const QString closedPort = "http://127.0.0.1:81/";
     openAccounts();
     for (const bool setUp : {false, true}) {
         for (const char* network : {"Facebook", "Twitter"}) {
             SCOPED_TRACE(network);
             for (const char* key : {"api", "login", "key", "secret", "redirect"})
-                test::setServiceValue(QString(network).toLower(), key, setUp ? "http://127.0.0.1:81" : "");
+                test::setServiceValue(QString(network).toLower(), key, setUp ? closedPort + key : "");
             tapButtonOf(network);
             ASSERT_TRUE(isToldOfNetworkError());
             wait(2);

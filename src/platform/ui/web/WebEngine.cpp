@@ -1,6 +1,7 @@
 #include "platform/ui/web/WebEngine.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QPointer>
 #include <QWebEngineCookieStore>
@@ -122,6 +123,7 @@ private:
 }  // namespace
 
 extern "C" Q_DECL_EXPORT Page* glimmoraMakeWebPage(PageClient& client, QWidget* host, const QByteArrayList& cookies) {
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
     return new EnginePage(client, host, cookies);
 }
 
