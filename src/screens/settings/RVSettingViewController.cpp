@@ -7,6 +7,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/settings/RVAboutViewController.h"
+#include "screens/share/accounts/RVSetServicesViewController.h"
 #include "screens/support/QFFeedbackViewController.h"
 
 RVSettingViewController::RVSettingViewController() : groups_(settings::readGroups()) {
@@ -52,6 +53,11 @@ bool RVSettingViewController::switchValueChange(bool on, const RVSettingInfo& ro
 
 void RVSettingViewController::didTapRow(const RVSettingInfo& row) {
     switch (row.index) {
+    case RVSettingInfo::Index::Accounts:
+        device::logEvent("SettingToAccountsSetting");
+        navigationController()->push(
+            std::make_shared<RVSetServicesViewController>(RVSetServicesViewController::Use::Settings));
+        break;
     case RVSettingInfo::Index::Rate:
         device::logEvent("Rate", {{"Rate", "SettingRate"}});
         frame::openStoreReviewPage();

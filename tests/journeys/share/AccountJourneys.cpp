@@ -1,12 +1,10 @@
 #include "journeys/share/ShareJourney.h"
-
 #include "platform/base/Files.h"
 #include "platform/net/Cookies.h"
 #include "platform/ui/Host.h"
 #include "screens/share/accounts/AccountRow.h"
 #include "screens/share/accounts/AccountSettings.h"
 #include "screens/share/accounts/RVKOAuthView.h"
-#include "screens/share/accounts/RVSetServicesViewController.h"
 #include "sharekit/RVKShareService.h"
 #include "sharekit/RVKSharer.h"
 #include "support/Paths.h"
@@ -24,8 +22,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using Use = RVSetServicesViewController::Use;
-
 class Accounts : public test::ShareJourney {
 protected:
     void openAccounts() {
@@ -35,11 +31,12 @@ protected:
         wait();
     }
 
-    void tapButtonOf(const QString& network) {
+    void tapButtonOf(const QString& network, const QString& title = "Add") {
         for (share::AccountRow* row : findAll<share::AccountRow>()) {
             const auto* name = dynamic_cast<ui::Label*>(row->contentView().subviews().at(1).get());
-            if (name && name->text() == network)
-                return tap(*row->contentView().subviews().back());
+            const auto* button = dynamic_cast<ui::Button*>(row->contentView().subviews().back().get());
+            if (button && button->title() == title && name->text() == network)
+                return tap(*button);
         }
         FAIL() << network.toStdString();
     }
@@ -93,7 +90,10 @@ private:
 
 TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
     test::StandIn standIn;
-    standIn.script("dialog/oauth", {.body = {}, .headers = {{"Set-Cookie", "session=1; Path=/"}}, .fault = {}});
+    standIn.script("dialog/oauth", {.body = "<script>document.cookie = 'session=1'; location.reload()</script>",
+                                    .headers = {{"Content-Type", "text/html"}},
+                                    .fault = {},
+                                    .times = 1});
     openAccounts();
     screenshot("share-accounts-empty");
     logIn("Facebook");
@@ -118,14 +118,18 @@ TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
 
     const QString token = chosen->oauth().OAuthInfoSavedFilePath();
     ASSERT_TRUE(base::fileExists(token));
-    std::make_shared<RVSetServicesViewController>(Use::Composer)->presentFrom(*window().frontViewController());
+    goTo(RVSceneTag::Setting);
+    tapText("Set Up");
     wait();
     screenshot("share-accounts");
-    tapButtonOf(chosen->sharerName());
+    tapButtonOf(chosen->sharerName(), "Remove");
     tapText("OK");
     EXPECT_EQ(accounts().size(), 1u);
     EXPECT_FALSE(share::oneTapAccount());
     EXPECT_FALSE(base::fileExists(token));
+    tapText("Back");
+    wait();
+    EXPECT_TRUE(sees("Set Up"));
 }
 
 TEST_F(Accounts, ARefusalAddsNothingAndASinaLoginFollowsUs) {

@@ -1,5 +1,4 @@
 #include "journeys/share/ShareJourney.h"
-
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
 #include "screens/share/chooser/RVSNSSelectView.h"

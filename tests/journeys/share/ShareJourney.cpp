@@ -25,7 +25,9 @@ QString outbox() {
 
 void ShareJourney::launchAndShare(const std::vector<std::shared_ptr<RVAPVInfo>>& records) {
     const auto blank = std::make_shared<ui::ViewController>();
-    launch({{RVSceneTag::Home, [blank](auto&&...) { return blank; }}});
+    auto scenes = app::scenes();
+    scenes[RVSceneTag::Home] = [blank](auto&&...) { return blank; };
+    launch(std::move(scenes));
 
     library::Selection selection;
     for (const auto& record : records)

@@ -10,7 +10,7 @@ from urllib.parse import quote, unquote, urlencode
 from messages import Rejected, Reply, Unauthorized, expect
 
 LOGIN_PAGE = """<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
-<title>{name}</title>
+<title>{name}</title><link rel="icon" href="data:,">
 <style>
   body {{ margin: 0; padding-top: 12vh; font: 18px Inter, sans-serif; text-align: center; background: #f4f5f7 }}
   a {{ display: block; width: 240px; margin: 16px auto; padding: 14px; border-radius: 8px; color: #111316;
