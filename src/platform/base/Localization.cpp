@@ -71,7 +71,9 @@ QString localized(const QString& key) {
 }
 
 QString formatDate(const QDateTime& date, const QString& pattern) {
-    return QLocale(isChinese() ? QLocale::Chinese : QLocale::English).toString(date, qtPattern(pattern));
+    // Qt counts "h" to twelve only in a pattern that has the half of the day, so one is added and cut off again.
+    const QLocale locale(isChinese() ? QLocale::Chinese : QLocale::English);
+    return locale.toString(date, qtPattern(pattern) + "\nAP").section('\n', 0, -2);
 }
 
 QDateTime parseDate(const QString& text, const QString& pattern) {
