@@ -98,4 +98,10 @@ int compareVersions(const QString& first, const QString& second) {
                                    QVersionNumber::fromString(second).normalized());
 }
 
+QString durationText(double seconds) {
+    constexpr double kLongest = 1e9;
+    const int whole = seconds > 0 ? static_cast<int>(std::min(seconds, kLongest)) : 0;
+    return QString::asprintf("%02d:%02d:%02d", std::min(whole / 3600, 99), whole / 60 % 60, whole % 60);
+}
+
 }  // namespace common

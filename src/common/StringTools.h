@@ -43,4 +43,7 @@ void setDefaultObject(QVariantMap& dictionary, const QVariant& value, const QStr
 /// Negative, zero or positive as the first dotted version is older than, equal to or newer than the second.
 int compareVersions(const QString& first, const QString& second);
 
+/// The whole seconds as "01:02:05", with at most 99 hours.
+QString durationText(double seconds);
+
 }  // namespace common

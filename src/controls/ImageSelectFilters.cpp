@@ -1,6 +1,7 @@
 #include "controls/ImageSelectFilters.h"
 
 #include "platform/base/Localization.h"
+#include "platform/image/Codec.h"
 #include "platform/ui/Alert.h"
 
 using library::PickVerdict;
@@ -29,4 +30,13 @@ PickVerdict RVEditImageSelectFilter::selectImage(const image::Image& picture) {
 
 PickVerdict RVStitchImageSelectFilter::selectImageWithSize(QSizeF pixels) {
     return explained(library::verdictForCollage(pixels));
+}
+
+PickVerdict RVEditImageSelectFilter::selectFile(const QString& path) {
+    return selectImageWithSize(image::pixelSizeOfFile(path).value_or(QSize(0, 0)));
+}
+
+PickVerdict RVStitchImageSelectFilter::selectFile(const QString& path) {
+    const auto pixels = image::pixelSizeOfFile(path);
+    return pixels ? selectImageWithSize(*pixels) : explained(PickVerdict::TooSmall);
 }

@@ -11,10 +11,16 @@ library::PickVerdict selectImageWithSize(QSizeF pixels);
 /// The null picture is accepted.
 library::PickVerdict selectImage(const image::Image& picture);
 
+/// By the header alone. A file that is no picture counts as too small.
+library::PickVerdict selectFile(const QString& path);
+
 }  // namespace RVEditImageSelectFilter
 
 namespace RVStitchImageSelectFilter {
 
 library::PickVerdict selectImageWithSize(QSizeF pixels);
+
+/// By the header alone. A file that is no picture counts as too small.
+library::PickVerdict selectFile(const QString& path);
 
 }  // namespace RVStitchImageSelectFilter

@@ -131,6 +131,23 @@ void RVAPVInfo::deleteRecordWithItemID(int itemID) {
     deleteWhere("itemID = ?", itemID);
 }
 
+void RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!database)
+        return;
+    // One transaction, since each would wait for the disk.
+    library::Transaction transaction(*database);
+    QStringList files;
+    for (const int itemID : itemIDs) {
+        for (const auto& record : select("itemID = ?", {itemID}))
+            files.push_back(record->filePath());
+        deleteRecordWithItemID(itemID);
+    }
+    files.removeAll(QString());
+    if (transaction.commit())
+        std::ranges::for_each(files, base::removePath);
+}
+
 void RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
     deleteWhere("fileName = ?", fileName);
 }
