@@ -3,6 +3,7 @@
 #include "controls/RVRotatableNaviationController.h"
 #include "screens/collage/RVStitchViewController.h"
 #include "screens/editor/RVEditViewController.h"
+#include "screens/gallery/RVGalleryViewController.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/settings/RVAboutViewController.h"
 #include "screens/settings/RVSettingViewController.h"
@@ -24,6 +25,12 @@ frame::SceneSwitcher::Factories scenes() {
     };
     table[RVSceneTag::Stitch] = [](RVSceneTag, const SceneInfo&) {
         return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVStitchViewController>());
+    };
+    table[RVSceneTag::Gallery] = [](RVSceneTag from, const SceneInfo& info) {
+        return gallery::makeScreen(from, frame::galleryStateFor(from, info));
+    };
+    table[RVSceneTag::GallerySingle] = [](RVSceneTag from, const SceneInfo&) {
+        return gallery::makeScreenOnItem(from);
     };
     return table;
 }

@@ -43,9 +43,8 @@ AlbumExport& AlbumExport::instance() {
 }
 
 AlbumExport::AlbumExport() {
-    base::notifications().addObserver(this, ui::kDidBecomeActive, [this] {
-        std::ranges::for_each(std::exchange(saveToDBFailedArr_, {}), store);
-    });
+    base::notifications().addObserver(this, ui::kDidBecomeActive,
+                                      [this] { std::ranges::for_each(std::exchange(saveToDBFailedArr_, {}), store); });
 }
 
 void AlbumExport::copyItem(std::shared_ptr<RVAPVInfo> record, base::Owner owner, std::function<void()> finished) {

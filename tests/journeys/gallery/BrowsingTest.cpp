@@ -1,0 +1,177 @@
+#include "GalleryJourney.h"
+#include "controls/RVActivityIndicator.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "platform/base/Files.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/device/PhotoLibrary.h"
+#include "screens/share/chooser/RVShareSSNSButton.h"
+
+#include <QDir>
+
+namespace {
+
+class Browsing : public test::GalleryJourney {
+protected:
+    void copyToAlbum() {
+        tapPicture("shareBarBtn.png");
+        const auto buttons = findAll<RVShareSSNSButton>();
+        const auto album = std::ranges::find(buttons, share::Target::Album, &RVShareSSNSButton::appTag);
+        ASSERT_NE(album, buttons.end());
+        tap(**album);
+    }
+};
+
+using Ids = std::vector<int>;
+
+TEST_F(Browsing, TheEmptyGalleryLeadsToTheCameraAndBackAgain) {
+    open();
+    screenshot("gallery-empty");
+    EXPECT_TRUE(sees("No Files"));
+    EXPECT_TRUE(sees("Home"));
+    EXPECT_FALSE(isEnabled("selectButton.png"));
+    tapPicture("captureOn.png");
+    ASSERT_EQ(scene(), RVSceneTag::Capture);
+
+    open();
+    goTo(RVSceneTag::Share);
+    open();
+    tapText("Capture");
+    EXPECT_EQ(scene(), RVSceneTag::Capture);
+}
+
+TEST_F(Browsing, TheEmptyGallerySpeaksChinese) {
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{"zh-Hans"});
+    open(RVGalleryState::CollageNew);
+    screenshot("gallery-empty-zh");
+    EXPECT_TRUE(sees("没有文件"));
+    EXPECT_TRUE(findPicture("viewCam.png"));
+}
+
+TEST_F(Browsing, TheGridScrollsWithItsDateAndKeepsTheCurrentItemThroughATurn) {
+    addRecords(300);
+    settings().galleryConfiguration.curIndex = 150;
+    open();
+    EXPECT_TRUE(thumbs().contains(150));
+    EXPECT_FALSE(sees("2020.04"));
+
+    press({500, 300});
+    moveTo({500, 250});
+    EXPECT_TRUE(sees("2020.04"));
+    screenshot("gallery-scrolling");
+    release();
+    scroll({500, 400}, {0, -1200});
+    wait(1);
+    EXPECT_GT(thumbs().begin()->first, 200);
+    EXPECT_FALSE(grid().isInLoading());
+    EXPECT_FALSE(findPicture("timelineBG.png"));
+    const int current = settings().galleryConfiguration.curIndex;
+    EXPECT_NEAR(current, thumbs().begin()->first, 16);
+
+    turnDevice(ui::Orientation::Portrait);
+    wait(1);
+    EXPECT_TRUE(thumbs().contains(current));
+    EXPECT_EQ(thumbs().size() % 6, 0u);
+}
+
+TEST_F(Browsing, ExactlyWhatWasConfirmedIsDeleted) {
+    addPhotos(3);
+    const auto movie = addVideo();
+    const auto damaged = addPhoto();
+    base::writeFile(damaged->filePath(), {});
+    open();
+    tapPicture("selectButton.png");
+    EXPECT_FALSE(isEnabled("deleteLogo.png"));
+    tapThumb(3);
+    EXPECT_FALSE(isEnabled("singleStitchBarBtn.png"));
+    for (const int index : {0, 1, 4, 0})
+        tapThumb(index);
+    EXPECT_TRUE(isEnabled("singleStitchBarBtn.png"));
+    EXPECT_TRUE(sees("00:00:02"));
+    screenshot("gallery-selecting");
+
+    const Ids before = RVAPVInfo::allItemsIDWithType();
+    tapPicture("deleteLogo.png");
+    dialog()->choose(0);
+    RVThumbnailItemView& latecomer = *thumbs()[2];
+    latecomer.touchesEnded({});
+    wait(1.5);
+    EXPECT_EQ(RVAPVInfo::allItemsIDWithType(), (Ids{before[0], before[2]}));
+    EXPECT_EQ(QDir(library::mediaPath()).entryList(QDir::Files), (QStringList{"IMG_1.jpg", "IMG_3.jpg"}));
+    EXPECT_FALSE(base::fileExists(movie->videoPreviewPath()));
+    EXPECT_EQ(screen<RVGalleryViewController>()->curState(), RVGalleryState::NormalView);
+    ASSERT_EQ(thumbs().size(), 2u);
+    EXPECT_EQ(thumbs()[1]->thumbDBID(), before[2]);
+}
+
+TEST_F(Browsing, SelectAllLeavesOutWhatIsBeingProcessed) {
+    addRecords(23);
+    const int unfinished = RVAPVInfo::allItemsIDWithType().back();
+    RVAsynPhotoObserver::instance().addProcessingItem(unfinished);
+    open();
+    tapPicture("selectButton.png");
+    EXPECT_TRUE(thumbs()[22]->inLoading());
+    tapText("Select All");
+    EXPECT_FALSE(isEnabled("singleStitchBarBtn.png"));
+    tapPicture("deleteLogo.png");
+    tapText("Delete selected files");
+    EXPECT_TRUE(find<RVActivityIndicator>());
+    wait(2);
+    EXPECT_FALSE(find<RVActivityIndicator>());
+    EXPECT_EQ(RVAPVInfo::allItemsIDWithType(), Ids{unfinished});
+}
+
+TEST_F(Browsing, AThumbnailThatCannotBeLoadedGivesUpAndCanBeSelected) {
+    addPhotos(2);
+    open();
+    tapPicture("selectButton.png");
+    RVAPVInfo::deleteRecordWithItemID(thumbs()[0]->thumbDBID());
+    grid().update();
+    wait(1);
+    EXPECT_FALSE(grid().isInLoading());
+    EXPECT_FALSE(thumbs()[0]->apvInfo());
+    tapThumb(0);
+    EXPECT_TRUE(isEnabled("deleteLogo.png"));
+}
+
+TEST_F(Browsing, TheSelectionIsCopiedToTheAlbumAndMarked) {
+    addPhotos(3);
+    open();
+    tapPicture("selectButton.png");
+    tapThumb(0);
+    tapThumb(2);
+    copyToAlbum();
+    ASSERT_TRUE(waitFor([&] { return findPicture("savedMark.png"); }));
+    wait();
+    EXPECT_EQ(QDir(albumPath(device::kSavedPhotosAlbum)).entryList(QDir::Files).size(), 2);
+    for (const auto& [index, thumb] : thumbs())
+        EXPECT_EQ(thumb->apvInfo()->savedToCameraRoll(), index != 1);
+    EXPECT_EQ(screen<RVGalleryViewController>()->curState(), RVGalleryState::NormalView);
+    EXPECT_FALSE(find<RVActivityIndicator>());
+}
+
+TEST_F(Browsing, AnAlbumThatCannotBeWrittenIsExplained) {
+    base::writeFile(albumPath(device::kSavedPhotosAlbum), "in the way");
+    addPhotos(1);
+    open();
+    tapPicture("selectButton.png");
+    tapThumb(0);
+    copyToAlbum();
+    ASSERT_TRUE(waitFor([&] { return dialog(); }, 5));
+    EXPECT_TRUE(dialog()->message().startsWith("Failed to copy files"));
+    EXPECT_FALSE(RVAPVInfo::lastItem()->savedToCameraRoll());
+}
+
+TEST_F(Browsing, WhatArrivedWhileTheWifiPageWasOpenIsListed) {
+    addPhotos(1);
+    open();
+    tapPicture("WiFiShare.png");
+    screenshot("gallery-wifi");
+    EXPECT_FALSE(isEnabled("selectButton.png"));
+    addPhotos(1);
+    tap({100, 600});
+    wait();
+    EXPECT_EQ(thumbs().size(), 2u);
+    EXPECT_TRUE(isEnabled("selectButton.png"));
+}
+
+}  // namespace
