@@ -162,7 +162,9 @@ std::optional<Metadata> metadataOfFile(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return metadataOfData(file.readAll());
+    // The file may be of any size, and its tags are a small part of it.
+    const auto* bytes = reinterpret_cast<const char*>(file.map(0, file.size()));
+    return metadataOfData(bytes ? QByteArray::fromRawData(bytes, file.size()) : file.readAll());
 }
 
 std::optional<Metadata> metadataOfData(const QByteArray& data) try {
