@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/editor/PictureView.h"
 #include "screens/editor/RVEditCropView.h"
+#include "screens/gallery/RVThumbnailView.h"
 #include "support/Paths.h"
 #include "support/gl/Engine.h"
 #include "support/journey/Journey.h"
@@ -87,6 +88,43 @@ TEST_F(Editor, EveryToolChangesThePictureAndDiscardingRestoresIt) {
                 testing::AllOf(testing::HasSubstr("EditEnhanceAuto"), testing::HasSubstr("EditAdjustSaturation")));
     choose({"Back"});
     EXPECT_EQ(scene(), RVSceneTag::Home);
+}
+
+TEST_F(Editor, AnOverwrittenPhotoShowsAtOnceInTheGalleryAndTheViewer) {
+    addPhoto({320, 240});
+    item = addPhoto({320, 240});
+    addPhoto({320, 240});
+    const auto middleThumb = [&]() -> ui::View& {
+        wait(1);
+        const auto thumbs = findAll<RVThumbnailItemView>();
+        return *thumbs.at(std::ranges::find(thumbs, 1, &RVThumbnailItemView::tbIndex) - thumbs.begin());
+    };
+    launch();
+    wait(3);
+    tapPicture("homeEdit");
+    ASSERT_TRUE(waitFor([&] { return scene() == RVSceneTag::Gallery; }, 3));
+    const QImage thumbBefore = middleThumb().snapshot();
+    tap(middleThumb());
+    wait(2);
+    choose({"General", "Crop", "Rotate", "Flip"});
+    wait();
+    save("Overwrite Original");
+    choose({"Back"});
+    ASSERT_EQ(scene(), RVSceneTag::Gallery);
+    EXPECT_LT(meanDifference(middleThumb().snapshot(), thumbBefore.mirrored()), 6);
+
+    goTo(RVSceneTag::Gallery, {.galleryState = RVGalleryState::NormalView});
+    tap(middleThumb());
+    wait(1);
+    tapPicture("editBarBtn.png");
+    wait(2);
+    choose({"General", "1:1"});
+    save("Overwrite Original");
+    choose({"Back"});
+    wait(1);
+    EXPECT_TRUE(sees("2/3"));
+    EXPECT_TRUE(std::ranges::any_of(
+        findAll<ui::View>(), [](const ui::View* view) { return view->contents().pixelSize() == QSize(240, 240); }));
 }
 
 TEST_F(Editor, EachToolRemembersItsChoice) {
