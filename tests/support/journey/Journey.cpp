@@ -10,9 +10,12 @@
 #include "platform/base/Text.h"
 #include "platform/image/Codec.h"
 #include "support/Paths.h"
+#include "support/SettingsFiles.h"
 #include "support/Waiting.h"
 
 #include <QDir>
+
+#include <unistd.h>
 
 namespace test {
 namespace {
@@ -33,7 +36,14 @@ Journey::~Journey() {
     quit();
 }
 
+QString Journey::networkAddress() {
+    constexpr int kFirstSubnet = 64;
+    const int process = getpid();
+    return QString("127.%1.%2.%3").arg(kFirstSubnet + (process >> 16)).arg((process >> 8) & 0xFF).arg(process & 0xFF);
+}
+
 void Journey::launch(frame::SceneSwitcher::Factories scenes) {
+    setDeviceValue("network", "address", networkAddress());
     RVConfiguration::instance().save();
     ASSERT_TRUE(ui::Application::instance().launch(std::make_shared<RVAppDelegate>(std::move(scenes))));
     wait();

@@ -18,6 +18,9 @@ protected:
     /// As closing the window does. It can be launched again, though the shared instances live on.
     void quit();
 
+    /// Where the transfer server listens. Its port is fixed, so each process has a loopback address of its own.
+    static QString networkAddress();
+
     RVSceneTag scene() const;
     /// Switches as the screen on show would, and waits for the transition.
     void goTo(RVSceneTag scene, const SceneInfo& info = {});
