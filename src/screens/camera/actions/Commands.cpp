@@ -7,7 +7,7 @@ namespace camera::commands {
 namespace {
 
 /// Lets the new screen settle before the camera starts.
-constexpr double kStartUpPause = 0.5;
+constexpr double kStartUpPause = 1.5;
 /// Lets the other camera deliver a frame before the cover opens.
 constexpr double kCameraSwitchPause = 0.3;
 /// How far into the front flash the photo is taken.

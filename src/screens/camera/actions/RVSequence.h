@@ -30,7 +30,7 @@ public:
     /// False when nothing is registered for the action.
     static bool assignSelectorForAction(RVAction& action);
 
-    /// Hands the actions to the camera screen, which runs them after those sent before. Any thread.
+    /// Hands the actions to the camera screen, which runs them after those sent before.
     /// The sequences that the screen knows are in Commands.h.
     static void sendActions(std::vector<RVActionPtr> actions);
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/RVCameraConfiguration.h"
+#include "platform/av/CameraSettings.h"
+#include "platform/device/Hardware.h"
+
+#include <QVariant>
+
+class RVAPVInfo;
+class RVConfiguration;
+
+/// What the settings mean for the camera and for each capture.
+namespace camera {
+
+av::CameraPosition toCameraPosition(RVCameraConfiguration::Position position);
+bool usesFrontCamera(const RVCameraConfiguration& settings);
+
+/// For the present side and mode.
+av::Preset presetFor(const RVConfiguration& settings);
+/// The bits of RMKCameraImport::setMode(); none for a mode that the side does not have.
+unsigned cameraImportModeForMode(int modeID, bool isPhoto);
+
+/// How a movie is stored so that players show it upright.
+struct MovieTurn {
+    double degrees = 0;
+    bool flips = false;
+
+    bool operator==(const MovieTurn&) const = default;
+};
+MovieTurn movieTurn(device::Orientation held, bool frontCamera);
+
+/// The info dictionaries that the media session takes, for a record that has been stored.
+QVariantMap photoCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings);
+QVariantMap panoramaCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings);
+QVariantMap movieCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings);
+/// The record that such a dictionary belongs to.
+int itemIDOf(const QVariantMap& captureInfo);
+
+/// The attributes of the usage events "TakePhoto" and "RecordVideo".
+QVariantMap photoUsage(const RVCameraConfiguration& settings, bool cameraHasFlash);
+QVariantMap movieUsage(const RVCameraConfiguration& settings);
+
+}  // namespace camera
