@@ -24,7 +24,7 @@ enum RVActionID : unsigned {
 
     // The screen's controller.
     RVActionSwitchCamera = 14,
-    RVActionDelayTime = 17,
+    RVActionDelayTime = 17,  ///< Only takes its time.
     RVActionInitCamera = 18,
     RVActionSwitchPV = 22,
     RVActionChangeMode = 23,   ///< Takes kModeIDKey.
@@ -32,7 +32,6 @@ enum RVActionID : unsigned {
     RVActionRandEffect = 25,
     RVActionClearEffect = 26,
     RVActionStartRecord = 27,
-    RVActionStopRecord = 28,
     RVActionCancelWork = 29,
     RVActionFinishWork = 30,
     RVActionUpdateFocusExposure = 31,

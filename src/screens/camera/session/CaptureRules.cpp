@@ -14,6 +14,9 @@
 namespace camera {
 namespace {
 
+using Flash = RVCameraConfiguration::Flash;
+using Torch = RVCameraConfiguration::Torch;
+
 const QString kAuthor = QStringLiteral("Tessaline Glimmora");
 constexpr QSizeF kPanoramaThumbSize{60, 60};
 
@@ -59,6 +62,29 @@ av::CameraPosition toCameraPosition(RVCameraConfiguration::Position position) {
 
 bool usesFrontCamera(const RVCameraConfiguration& settings) {
     return settings.cameraPosition == RVCameraConfiguration::Position::Front;
+}
+
+FlashChoice flashChoiceOf(const RVCameraConfiguration& settings) {
+    if (settings.torchMode == Torch::Off)
+        return static_cast<FlashChoice>(settings.flashMode);
+    return settings.flashMode == Flash::Off ? FlashChoice::Torch : FlashChoice::Auto;
+}
+
+void applyFlashChoice(RVCameraConfiguration& settings, FlashChoice choice) {
+    switch (choice) {
+    case FlashChoice::Off:
+    case FlashChoice::On:
+    case FlashChoice::Auto:
+        settings.flashMode = static_cast<Flash>(choice);
+        settings.torchMode = Torch::Off;
+        break;
+    case FlashChoice::Torch:
+        settings.flashMode = Flash::Off;
+        settings.torchMode = Torch::On;
+        break;
+    case FlashChoice::FrontOff:
+    case FlashChoice::FrontOn: settings.isFrontFlashOn = choice == FlashChoice::FrontOn; break;
+    }
 }
 
 av::Preset presetFor(const RVConfiguration& settings) {

@@ -3,6 +3,7 @@
 #include "frame/RVCameraConfiguration.h"
 #include "platform/av/CameraSettings.h"
 #include "platform/device/Hardware.h"
+#include "screens/camera/actions/RVActionID.h"
 
 #include <QVariant>
 
@@ -14,6 +15,10 @@ namespace camera {
 
 av::CameraPosition toCameraPosition(RVCameraConfiguration::Position position);
 bool usesFrontCamera(const RVCameraConfiguration& settings);
+
+/// What the back camera's flash button shows.
+FlashChoice flashChoiceOf(const RVCameraConfiguration& settings);
+void applyFlashChoice(RVCameraConfiguration& settings, FlashChoice choice);
 
 /// For the present side and mode.
 av::Preset presetFor(const RVConfiguration& settings);

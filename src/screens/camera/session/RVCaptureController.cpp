@@ -76,8 +76,7 @@ RVCaptureController::RVCaptureController(Weak<RVCaptureControllerDelegate> deleg
     mediaSession_->setRunloopMode(RMKMediaSession::RunloopMode::FramesOnly);
     cameraImport_->setTag(kCameraImportTag);
 
-    RVSequence::registerTarget(this, RVAction::Selector(std::bind_front(&RVCaptureController::leaveView, this)),
-                               RVActionLeaveView);
+    RVSequence::registerTarget(this, [this](const QVariantMap& data) { leaveView(data); }, RVActionLeaveView);
     RVSequence::registerTarget(
         this, [this] { capturePhoto(); }, RVActionCapturePhoto);
     RVSequence::registerTarget(
@@ -235,11 +234,6 @@ void RVCaptureController::setFocusMode(av::ControlMode mode) {
     cameraImport_->setFocusMode(mode);
 }
 
-void RVCaptureController::focusAndExposureChanged(QPointF point) {
-    operationTouchChanged(point);
-    exposurePointChanged(point);
-}
-
 void RVCaptureController::operationTouchChanged(QPointF point) {
     cameraImport_->setFocusPointOfInterest(point);
 }
@@ -331,13 +325,13 @@ bool RVCaptureController::startVideo() {
         removePlaceholder(record.itemID());
         return false;
     }
-    recordingID_ = record.itemID();
-    unfinishedMovies_.try_emplace(record.itemID());
+    isRecording_ = true;
+    awaitedMovies_.insert(record.itemID());
     return true;
 }
 
 void RVCaptureController::stopVideo() {
-    recordingID_.reset();
+    isRecording_ = false;
     mediaSession_->stopRecording();
     device::logEvent("RecordVideo", camera::movieUsage(cameraSettings()));
 }
@@ -351,10 +345,7 @@ void RVCaptureController::resumeRecord() {
 }
 
 void RVCaptureController::movieDidEnd(const QVariantMap& info, bool saved) {
-    const int itemID = camera::itemIDOf(info);
-    if (recordingID_ == itemID)
-        recordingID_.reset();
-    if (unfinishedMovies_.erase(itemID) > 0)
+    if (awaitedMovies_.erase(camera::itemIDOf(info)) > 0)
         delegate_.notify(&RVCaptureControllerDelegate::videoDidFinished, saved);
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "frame/RVCameraConfiguration.h"
-#include "library/MediaFolder.h"
 #include "platform/av/CameraSettings.h"
-#include "platform/ui/Application.h"
 #include "screens/camera/MainThreadObserver.h"
 
-#include <map>
 #include <optional>
 #include <set>
 
@@ -66,7 +63,6 @@ public:
     void setFlashMode(RVCameraConfiguration::Flash mode);
     void setTorchMode(RVCameraConfiguration::Torch mode);
     void setFocusMode(av::ControlMode mode);
-    void focusAndExposureChanged(QPointF point);
     /// Moves the focus.
     void operationTouchChanged(QPointF point);
     void exposurePointChanged(QPointF point);
@@ -89,9 +85,10 @@ public:
     void capturePhoto();
     void useFrontFlash();
 
-    /// False when it is refused, of which the delegate hears nothing. The process does not end before a movie has.
+    /// False when it is refused, of which the delegate hears nothing.
     [[nodiscard]] bool startVideo();
-    bool isRecording() const { return recordingID_.has_value(); }
+    bool isRecording() const { return isRecording_; }
+    /// The process does not end before the movie is complete.
     void stopVideo();
     void pauseRecord();
     void resumeRecord();
@@ -124,9 +121,9 @@ private:
 
     // By item id. The session also reports on earlier photos as their saves end, which is no concern of the screen.
     std::set<int> awaitedPhotos_;
-    std::map<int, ui::BackgroundTask> unfinishedMovies_;
-    std::optional<int> recordingID_;
+    std::set<int> awaitedMovies_;
     /// Until it is handed over for saving.
     std::optional<int> panoramaID_;
+    bool isRecording_ = false;
     camera::MainThreadObserver observer_{this};
 };
