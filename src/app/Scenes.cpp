@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "controls/RVRotatableNaviationController.h"
+#include "screens/camera/RVCaptureViewController.h"
 #include "screens/collage/RVStitchViewController.h"
 #include "screens/editor/RVEditViewController.h"
 #include "screens/gallery/RVGalleryViewController.h"
@@ -14,6 +15,9 @@ frame::SceneSwitcher::Factories scenes() {
     frame::SceneSwitcher::Factories table;
     table[RVSceneTag::Home] = [](RVSceneTag from, const SceneInfo&) {
         return std::make_shared<RVHomeViewController>(from);
+    };
+    table[RVSceneTag::Capture] = [](RVSceneTag, const SceneInfo&) {
+        return std::make_shared<RVCaptureViewController>();
     };
     table[RVSceneTag::EditView] = [](RVSceneTag, const SceneInfo& info) {
         return std::make_shared<RVRotatableNaviationController>(

@@ -12,8 +12,7 @@ constexpr QRectF kRightHalf{0, 0, 799.5, 768};
 }  // namespace
 
 RVCameraAnimationView::RVCameraAnimationView(const QRectF& frame)
-    : View(frame),
-      left_(add<ui::ImageView>(kLeftHalf, rvImageNamed("leftCover.png"))),
+    : View(frame), left_(add<ui::ImageView>(kLeftHalf, rvImageNamed("leftCover.png"))),
       right_(add<ui::ImageView>(kRightHalf, rvImageNamed("rightCover.png"))) {
     setStatus(Status::Closed);
 }

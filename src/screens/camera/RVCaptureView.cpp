@@ -30,11 +30,9 @@ const RVCameraConfiguration& settings() {
 }  // namespace
 
 RVCaptureView::RVCaptureView(const QRectF& frame, Weak<RVCaptureController> captureController)
-    : RVOrientationView(frame),
-      captureController_(std::move(captureController)),
+    : RVOrientationView(frame), captureController_(std::move(captureController)),
       opView_(add<RVCaptureOpView>(QRectF(0, 0, width() - kTopBarInset, height()))),
-      selectView_(add<RVSelectView>(QRectF(0, 0, width(), kPickerDepth))),
-      cover_(add<RVCameraAnimationView>(bounds())),
+      selectView_(add<RVSelectView>(QRectF(0, 0, width(), kPickerDepth))), cover_(add<RVCameraAnimationView>(bounds())),
       mbView_(add<RVCaptureMBView>(QRectF(0, 0, kBoardWidth, height()))) {
     setClipsToBounds(true);
     setUserInteractionEnabled(false);
@@ -42,7 +40,8 @@ RVCaptureView::RVCaptureView(const QRectF& frame, Weak<RVCaptureController> capt
     mbView_->setGalleryNewItemNum(RVConfiguration::instance().galleryConfiguration.tipNumber);
 
     registerActions();
-    RVEventMgr::Register(this, [this] { updateOrientation(); }, device::kOrientationDidChange);
+    RVEventMgr::Register(
+        this, [this] { updateOrientation(); }, device::kOrientationDidChange);
     updateOrientation(false);
 }
 
@@ -113,7 +112,8 @@ void RVCaptureView::showCoverInAnim() {
 void RVCaptureView::controlAnimationWillStart(const RVAction& action) {
     opView_->updateUI();
     if (action.actionID() == RVActionSelectViewMoveIn) {
-        selectView_->setSelectTarget(static_cast<RVSelectTarget>(action.data().value(camera::kSelectTargetKey).toInt()));
+        selectView_->setSelectTarget(
+            static_cast<RVSelectTarget>(action.data().value(camera::kSelectTargetKey).toInt()));
         showCurrentEffectInPicker();
     }
     if (action.actionID() == RVActionSelectViewMoveIn || action.actionID() == RVActionModeSelectViewMoveIn) {

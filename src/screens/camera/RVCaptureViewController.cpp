@@ -41,8 +41,7 @@ int& currentModeID() {
 }  // namespace
 
 RVCaptureViewController::RVCaptureViewController()
-    : modeList_(RVModeInfo::enabledModes()),
-      captureController_(std::make_shared<RVCaptureController>(this)),
+    : modeList_(RVModeInfo::enabledModes()), captureController_(std::make_shared<RVCaptureController>(this)),
       sequences_([this](bool busy) { cameraView_->setUserInteractionEnabled(hasCamera_ && !busy); }) {
     buttonStealer_.setDelegate(this);
 }
@@ -74,7 +73,8 @@ void RVCaptureViewController::loadView() {
     registerActions();
     setCurMode(currentModeID());
 
-    RVEventMgr::Register(this, [this] { updatePreviewFrame(); }, kRMKMediaSessionNewFrameSizeDidReceivedNotification);
+    RVEventMgr::Register(
+        this, [this] { updatePreviewFrame(); }, kRMKMediaSessionNewFrameSizeDidReceivedNotification);
     RVEventMgr::Register(
         this, [this](const base::Notification& details) { cameraView_->opView().updateDetailInfo(details.userInfo); },
         kRMKMediaSessionISOAndColorInfoDidReceivedNotification);
@@ -126,9 +126,12 @@ void RVCaptureViewController::viewWillDisappear(bool) {
 
 void RVCaptureViewController::sendInitCommand() {
     commands::startUp();
-    RVEventMgr::Register(this, [this] { appWillEnterBackground(); }, ui::kWillResignActive);
-    RVEventMgr::Register(this, [this] { appDidEnterBackground(); }, ui::kDidEnterBackground);
-    RVEventMgr::Register(this, [this] { appDidEnterForeground(); }, ui::kDidBecomeActive);
+    RVEventMgr::Register(
+        this, [this] { appWillEnterBackground(); }, ui::kWillResignActive);
+    RVEventMgr::Register(
+        this, [this] { appDidEnterBackground(); }, ui::kDidEnterBackground);
+    RVEventMgr::Register(
+        this, [this] { appDidEnterForeground(); }, ui::kDidBecomeActive);
     RVKLocationManager::sharedInstance().startLocate();
 }
 

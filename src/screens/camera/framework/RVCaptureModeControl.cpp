@@ -32,10 +32,8 @@ bool wantsFrontFlash(const RVCameraConfiguration& settings) {
 }  // namespace
 
 RVCaptureModeControl::RVCaptureModeControl(camera::ModeTraits traits, std::shared_ptr<RVCaptureModeControlView> view)
-    : traits_(std::move(traits)),
-      view_(view ? std::move(view) : std::make_shared<RVCaptureModeControlView>()),
-      effects_([this](const REKEffectInfo& effect) { showEffect(effect); }),
-      isPhoto_(settings().isPhoto) {
+    : traits_(std::move(traits)), view_(view ? std::move(view) : std::make_shared<RVCaptureModeControlView>()),
+      effects_([this](const REKEffectInfo& effect) { showEffect(effect); }), isPhoto_(settings().isPhoto) {
     view_->hideComponents();
     view_->setModeControl(this);
     view_->updateOrientation(false);

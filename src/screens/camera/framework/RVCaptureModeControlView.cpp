@@ -32,8 +32,7 @@ QPointF tipCenter(device::Orientation held) {
 }  // namespace
 
 RVCaptureModeControlView::RVCaptureModeControlView()
-    : RVOrientationView(kFrame),
-      fewOpView_(add<RVFEWOpView>(bounds())),
+    : RVOrientationView(kFrame), fewOpView_(add<RVFEWOpView>(bounds())),
       recording_(add<camera::RecordingOverlay>(bounds())),
       zoomBar_(add<RVZoomBar>(camera::rectAround({512, 40}, {300, 50}))),
       modeTipLabel_(add<ui::Label>(camera::rectAround(tipCenter(currentOrientation()), {600, 200}))) {

@@ -76,8 +76,9 @@ void RecordingOverlay::pauseRecord() {
     tick_.stop();
     updateRecordTotalTime();
     pauseButton_->setImage(rvImageNamed("RecordResume.png"));
-    timeLabel_->addAnimation(kBlink, {.timing = {.duration = 0.5, .repeatCount = ui::kForever, .autoreverses = true},
-                                      .apply = [](ui::Appearance& look, double progress) { look.alpha = 1 - progress; }});
+    timeLabel_->addAnimation(kBlink,
+                             {.timing = {.duration = 0.5, .repeatCount = ui::kForever, .autoreverses = true},
+                              .apply = [](ui::Appearance& look, double progress) { look.alpha = 1 - progress; }});
     showPulse("touchPause.png");
 }
 

@@ -69,14 +69,13 @@ void removePlaceholder(int itemID) {
 }  // namespace
 
 RVCaptureController::RVCaptureController(Weak<RVCaptureControllerDelegate> delegate)
-    : delegate_(std::move(delegate)),
-      mediaSession_(std::make_shared<RMKMediaSession>()),
-      cameraImport_(std::make_shared<RMKCameraImport>()),
-      previewOutput_(std::make_shared<RMKMediaPreviewOutput>()) {
+    : delegate_(std::move(delegate)), mediaSession_(std::make_shared<RMKMediaSession>()),
+      cameraImport_(std::make_shared<RMKCameraImport>()), previewOutput_(std::make_shared<RMKMediaPreviewOutput>()) {
     mediaSession_->setRunloopMode(RMKMediaSession::RunloopMode::FramesOnly);
     cameraImport_->setTag(kCameraImportTag);
 
-    RVSequence::registerTarget(this, [this](const QVariantMap& data) { leaveView(data); }, RVActionLeaveView);
+    RVSequence::registerTarget(
+        this, [this](const QVariantMap& data) { leaveView(data); }, RVActionLeaveView);
     RVSequence::registerTarget(
         this, [this] { capturePhoto(); }, RVActionCapturePhoto);
     RVSequence::registerTarget(
@@ -90,9 +89,7 @@ RVCaptureController::RVCaptureController(Weak<RVCaptureControllerDelegate> deleg
 
 RVCaptureController::~RVCaptureController() {
     stopSkipFrame();
-    // A panorama that is still being stitched has nobody left to save it.
-    if (panoramaID_)
-        removePlaceholder(*panoramaID_);
+    abandonPanorama();
     cameraImport_->stop();
     previewOutput_.reset();
     mediaSession_.reset();
@@ -110,6 +107,7 @@ void RVCaptureController::setOnLayer(Setter setter, Arguments... arguments) cons
 }
 
 void RVCaptureController::changeToPhotoMode(int modeID, int effectID) {
+    abandonPanorama();
     cameraImport_->stop();
     RMKMediaSession::setIsOptimizedForPreview(!common::retinaSupported());
     if (mediaSession_->type() != RMKMediaSession::Type::Photo)
@@ -125,6 +123,7 @@ void RVCaptureController::changeToPhotoMode(int modeID, int effectID) {
 }
 
 void RVCaptureController::changeToVideoMode(int modeID, int effectID) {
+    abandonPanorama();
     cameraImport_->stop();
     RMKMediaSession::setIsOptimizedForPreview(false);
     if (mediaSession_->type() != RMKMediaSession::Type::Video)
@@ -369,9 +368,13 @@ void RVCaptureController::finishPMK() {
 }
 
 void RVCaptureController::cancelPMK() {
+    abandonPanorama();
+    mediaSession_->cancelPMK();
+}
+
+void RVCaptureController::abandonPanorama() {
     if (const auto itemID = std::exchange(panoramaID_, std::nullopt)) {
         awaitedPhotos_.erase(*itemID);
         removePlaceholder(*itemID);
     }
-    mediaSession_->cancelPMK();
 }

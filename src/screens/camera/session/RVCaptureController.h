@@ -109,6 +109,8 @@ private:
     template <typename Setter, typename... Arguments>
     void setOnLayer(Setter setter, Arguments... arguments) const;
 
+    /// Also for one that is being stitched when its mode goes, since nobody would then finish it.
+    void abandonPanorama();
     void awaitPhoto(const RVAPVInfo& record, bool accepted);
     void photoDidEnd(const QVariantMap& info, bool taken);
     void movieDidEnd(const QVariantMap& info, bool saved);

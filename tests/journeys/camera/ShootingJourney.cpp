@@ -1,0 +1,248 @@
+#include "CameraJourney.h"
+#include "capture/imports/RMKCameraImport.h"
+#include "capture/saving/RMKAsycPhoto.h"
+#include "library/RVAPVInfo.h"
+#include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/device/Usage.h"
+#include "platform/gl/Director.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Indicators.h"
+#include "screens/camera/board/RVGalleryButton.h"
+#include "screens/camera/board/RVPVSwitch.h"
+#include "support/SettingsFiles.h"
+
+#include <QDir>
+
+#include <random>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Shooting : test::CameraJourney {
+    void openVideo() {
+        useStillScene();
+        settings().isPhoto = false;
+        openCamera();
+    }
+
+    void expectAtRest() {
+        EXPECT_TRUE(waitFor([this] { return board().captureButton().isEnabled(); }, 5));
+        waitUntilReady();
+        waitUntilSaved();
+        wait(0.1);
+        EXPECT_TRUE(mode().isIdle());
+        EXPECT_TRUE(board().pvSwitch().isEnabled());
+        EXPECT_TRUE(board().galleryButton().isEnabled());
+        EXPECT_EQ(board().modeButton().isEnabled(), settings().isPhoto);
+        EXPECT_FALSE(find<ui::Spinner>());
+        EXPECT_FALSE(findPicture("leftCover.png"));
+        EXPECT_TRUE(findPicture("captureHomeBtn.png"));
+        EXPECT_EQ(RVAPVInfo::itemCountWithType(), mediaFiles().size());
+    }
+
+    int badge() const { return board().galleryButton().newItemCount(); }
+};
+
+TEST_F(Shooting, FromTheHomeWheelToASavedPhotoAndBack) {
+    launch();
+    wait(3);
+    tap(*findPicture("homeCapture.png"));
+    wait();
+    ASSERT_EQ(scene(), RVSceneTag::Capture);
+    screenshot("camera-cover");
+    waitUntilReady();
+    screenshot("camera-live");
+
+    RMKAsycPhoto::asycManager().pauseQueue();
+    pressShutter();
+    EXPECT_TRUE(find<ui::Spinner>());
+    RMKAsycPhoto::asycManager().resumeQueue();
+    expectAtRest();
+    wait();
+    screenshot("camera-photo-taken");
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
+    EXPECT_FALSE(RVAPVInfo::lastItem()->thumbnailData().isEmpty());
+    EXPECT_EQ(badge(), 1);
+    EXPECT_EQ(RVConfiguration::instance().galleryConfiguration.tipNumber, 1);
+    EXPECT_TRUE(base::readFile(device::usageLogPath()).value().contains("CaptureMagicShoot"));
+
+    const Weak<RVCaptureViewController> left = &camera();
+    const Weak<RMKCameraImport> import = camera().captureController().cameraImport();
+    tap(*findPicture("captureHomeBtn.png"));
+    wait(1);
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(import);
+}
+
+TEST_F(Shooting, ThePhotoIsTakenAsSoonAsTheCoverHasClosed) {
+    useStillScene();
+    openCamera();
+    press(centerOf(board().captureButton()));
+    release();
+    wait(RVViewAnimation::kDuration + 0.05);
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+}
+
+TEST_F(Shooting, AMovieIsRecordedWithoutItsPause) {
+    openVideo();
+    screenshot("camera-video");
+    pressShutter();
+    EXPECT_FALSE(board().captureButton().isEnabled());
+    ASSERT_TRUE(waitFor([this] { return findPicture("RecordPause.png") != nullptr; }, 4));
+    screenshot("camera-recording");
+    tapPicture("RecordPause.png");
+    wait(2);
+    screenshot("camera-paused");
+    EXPECT_TRUE(sees("REC: 00:00:03"));
+    tapPicture("RecordResume.png");
+    ASSERT_TRUE(waitFor([this] { return sees("REC: 00:00:04"); }, 1.2));
+    pressShutter();
+
+    expectAtRest();
+    ASSERT_THAT(mediaFiles(), ElementsAre("MOV_1.mov"));
+    EXPECT_NEAR(test::probeDuration(library::mediaPath("MOV_1.mov"), "v"), 4.2, 0.4);
+    EXPECT_EQ(badge(), 1);
+    EXPECT_FALSE(RMKAsycPhoto::asycManager().isPaused());
+}
+
+TEST_F(Shooting, ATapPausesIfTheUserWantsThatAndStoppingEndsThePause) {
+    RVConfiguration::instance().videoPause = true;
+    openVideo();
+    pressShutter();
+    wait(3);
+    tap({20, 300});
+    EXPECT_FALSE(mode().isRecordingPaused());
+    tap(kPreview);
+    EXPECT_TRUE(mode().isRecordingPaused());
+    pressShutter();
+    EXPECT_FALSE(mode().isRecordingPaused());
+    expectAtRest();
+}
+
+TEST_F(Shooting, QuittingFinishesTheRecording) {
+    openVideo();
+    pressShutter();
+    wait(1);
+    quit();
+    EXPECT_GT(test::probeDuration(library::mediaPath("MOV_1.mov"), "v"), 0.9);
+    EXPECT_GT(RVAPVInfo::lastItem()->duration(), 0.9);
+    EXPECT_EQ(RVConfiguration().galleryConfiguration.tipNumber, 1);
+}
+
+TEST_F(Shooting, MinimisingBeforeTheRecordingHasBegunCancelsIt) {
+    openVideo();
+    press(centerOf(board().captureButton()));
+    release();
+    ui::Application::instance().suspend();
+    wait(2);
+    ui::Application::instance().resume();
+    wait(1.5);
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), IsEmpty());
+}
+
+TEST_F(Shooting, WithoutACameraEveryCaptureComesToRestAndCountsForNothing) {
+    test::setDeviceValue("camera", "back", "/dev/video99");
+    openCamera();
+    pressShutter();
+    expectAtRest();
+
+    switchSide();
+    pressShutter();
+    wait(3);
+    if (mode().isRecording())
+        pressShutter();
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), IsEmpty());
+    EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(RVConfiguration::instance().galleryConfiguration.tipNumber, 0);
+}
+
+TEST_F(Shooting, TheVolumeKeysTakePhotosButNoMovies) {
+    useStillScene();
+    openCamera();
+    for (const int key : {1, -1}) {
+        device::pressVolumeKey(key);
+        device::pressVolumeKey(key);
+        expectAtRest();
+    }
+    switchSide();
+    device::pressVolumeKey(1);
+    EXPECT_TRUE(mode().isIdle());
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg", "IMG_2.jpg"));
+}
+
+TEST_F(Shooting, InTouchModeATapShootsUnlessItClosesAPanel) {
+    useStillScene();
+    openCamera();
+    chooseMode("Touch Shot");
+    EXPECT_TRUE(sees("Touch screen to take photos"));
+    screenshot("camera-touch");
+    tapPicture("modeBtn.png");
+    tap(kPreview);
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), IsEmpty());
+    tap(kPreview);
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
+}
+
+TEST_F(Shooting, TheFrontFlashLightsTheScreenAndGivesTheBrightnessBack) {
+    useStillScene();
+    settings().cameraPosition = RVCameraConfiguration::Position::Front;
+    settings().isFrontFlashOn = true;
+    device::setBrightness(0.8);
+    openCamera();
+    tap(board().captureButton());
+    ASSERT_TRUE(waitFor([] { return device::brightness() == 1; }, 1));
+    EXPECT_EQ(screenshot().pixelColor(kPreview.toPoint()), QColor(253, 252, 237));
+    camera().captureController().useFrontFlash();
+    wait(1);
+    EXPECT_EQ(device::brightness(), 0.8);
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
+}
+
+struct Hammering : Shooting, testing::WithParamInterface<unsigned> {};
+
+TEST_P(Hammering, LeavesNoDeadButtonAndNoSpinner) {
+    useStillScene();
+    openCamera();
+    ui::Application& application = ui::Application::instance();
+    const auto click = [this](const ui::View* view) {
+        if (view) {
+            press(centerOf(*view));
+            release();
+        }
+    };
+    std::mt19937 random(GetParam());
+    for (int step = 0; step < 30; ++step) {
+        switch (random() % 8) {
+        case 0: click(&board().pvSwitch()); break;
+        case 1: click(findPicture("switchCameraBtn.png")); break;
+        case 2: click(&board().modeButton()); break;
+        case 3: device::pressVolumeKey(1); break;
+        case 4:
+            application.suspend();
+            wait(0.2 * static_cast<double>(random() % 3));
+            application.resume();
+            break;
+        default: click(&board().captureButton());
+        }
+        wait(0.2 * static_cast<double>(random() % 5));
+    }
+    application.suspend();
+    application.resume();
+    wait(1.5);
+    expectAtRest();
+    EXPECT_FALSE(gl::Director::shared().hasSkipFrame());
+    EXPECT_EQ(RVConfiguration::instance().galleryConfiguration.tipNumber, mediaFiles().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Hammering, testing::Values(1, 2, 3));
+
+}  // namespace
