@@ -3,6 +3,7 @@
 #include "library/RVAPVInfo.h"
 #include "library/RVImageCache.h"
 #include "platform/base/Files.h"
+#include "platform/base/UserDefaults.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/image/Metadata.h"
 #include "platform/ui/Slider.h"
@@ -10,6 +11,7 @@
 #include "screens/collage/RVPopupButton.h"
 #include "screens/collage/RVStitchEditView.h"
 #include "screens/collage/template/RVEdgeEditMark.h"
+#include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/chooser/RVShareSSNSButton.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
@@ -17,6 +19,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -352,6 +355,47 @@ TEST_F(Collage, SharingTakesTheSavedCollageThoughAnotherItemIsNewer) {
     shareTo(share::Target::Album);
     EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(collageID)->savedToCameraRoll());
     EXPECT_EQ(RVAPVInfo::itemCountWithType(), 2);
+}
+
+TEST_F(Collage, PhotosArePickedAddedAndReplacedInTheGallery) {
+    for (int photo = 0; photo < 4; ++photo)
+        addPhoto();
+    launch();
+    const auto tapThumbs = [&](std::initializer_list<int> indices) {
+        auto thumbs = findAll<RVThumbnailItemView>();
+        std::ranges::sort(thumbs, {}, [&](const ui::View* thumb) { return centerOf(*thumb).x(); });
+        for (const int index : indices)
+            tap(*thumbs.at(index));
+        wait(1);
+    };
+    goTo(RVSceneTag::Gallery, {.galleryState = RVGalleryState::CollageNew});
+    tapThumbs({0, 1});
+    tapText("Collage");
+    wait(1);
+    tapPicture("stitchAdd.png");
+    tapThumbs({2});
+    tapText("Collage");
+    wait(1);
+    ASSERT_EQ(findAll<RVCollageCell>().size(), 3u);
+
+    pressAndDrag(centerOf(cell(0)), centerOf(cell(2)));
+    openMenu(0);
+    tapPicture("stitchEditPhotoReplace.png");
+    tapThumbs({3});
+    ASSERT_EQ(scene(), RVSceneTag::Stitch);
+    EXPECT_THAT(record.templateCollageConfig.imgsOrder, ElementsAre(2, 1, 0));
+    EXPECT_TRUE(record.stitchItemArray()[2]->imagePath.endsWith("IMG_4.jpg"));
+    EXPECT_EQ(record.templateCollageConfig.srcImages[2], record.stitchItemArray()[2]->image);
+}
+
+TEST_F(Collage, SpeaksChinese) {
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{"zh-Hans"});
+    open(3);
+    tapPicture("stitchEdit.png");
+    tapText("背景");
+    tapText("花边");
+    screenshot("collage-chinese");
+    EXPECT_THAT(texts().filter(QRegularExpression("[A-Za-z]")), testing::IsEmpty());
 }
 
 TEST(CellMenu, FansOutWhereThereIsRoom) {
