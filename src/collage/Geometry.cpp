@@ -15,10 +15,6 @@ constexpr double kStripPixels = 720;
 constexpr double kStripBorder = 20 / kStripPixels;
 constexpr double kTallestStripPhoto = 10000;
 
-double toHalfPoint(double value) {
-    return std::round(2 * value) / 2;
-}
-
 double ratioOf(QSizeF size) {
     return size.width() / size.height();
 }
@@ -53,8 +49,7 @@ QRectF TemplateGeometry::cellFrame(const QRectF& grid, double padding) const {
     const auto inset = [points](double side, double outerEdge) { return isAt(side, outerEdge) ? points : points / 2; };
     const QPointF start = pointInGrid(grid.topLeft()) + QPointF(inset(grid.left(), 0), inset(grid.top(), 0));
     const QPointF end = pointInGrid(grid.bottomRight()) - QPointF(inset(grid.right(), 1), inset(grid.bottom(), 1));
-    return {QPointF(toHalfPoint(start.x()), toHalfPoint(start.y())),
-            QPointF(toHalfPoint(end.x()) + kCellOverlap, toHalfPoint(end.y()) + kCellOverlap)};
+    return {QPointF(start.toPoint()), end.toPoint() + QPointF(kCellOverlap, kCellOverlap)};
 }
 
 QSizeF freeCellSize(QSizeF picture, QSizeF box) {
