@@ -23,17 +23,11 @@ constexpr tag_ACOLOR kSkyBlue{.b = 220, .g = 150, .r = 90, .colorID = kAmeBlue};
 
 /// How far a look may be from the CPU effect of its id: the mean difference of the channels, in levels.
 constexpr double kTolerance = 1.5;
-struct Exception {
-    double tolerance;
-    std::set<uint32_t> ids;
-};
-const Exception kExceptions[] = {
-    // Fisheye and Frescane: the filtering of the picture or the paper differs slightly, and the look magnifies it.
-    {3, {1054, 2205}},
-    // NeonLight: the CPU rounds its means before it magnifies them.
-    {4, {1053}},
-    // TuneSharpness and OldFrame: the shader blurs with nine taps where the CPU has a wide window.
-    {5, {127, 2203}},
+constexpr double kLooseTolerance = 3;
+const std::set<uint32_t> kLooseTwins{
+    1054, 2205,  // Fisheye and Frescane magnify slight differences in how the picture or the paper is filtered.
+    1053,        // NeonLight: the CPU rounds its means before it magnifies them.
+    127,  2203,  // TuneSharpness and OldFrame blur with a few taps where the CPU reads its whole window.
 };
 
 /// Those that are random, that exist only on the GPU, or whose uniforms differ from the CPU's data on purpose.
@@ -62,8 +56,7 @@ QImage onCpu(const REKEffectInfoPtr& info, const QImage& picture) {
 }
 
 double toleranceOf(uint32_t id) {
-    const auto found = std::ranges::find_if(kExceptions, [id](const auto& row) { return row.ids.contains(id); });
-    return found == std::end(kExceptions) ? kTolerance : found->tolerance;
+    return kLooseTwins.contains(id) ? kLooseTolerance : kTolerance;
 }
 
 /// The camera's looks in pages of a contact sheet, which keeps each test short.
