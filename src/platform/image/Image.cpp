@@ -184,7 +184,19 @@ void Image::draw(QPainter& painter, const QRectF& target) const {
 void Image::drawWhole(QPainter& painter, const QRectF& target) const {
     const QSizeF dots = density(painter);
     const QSizeF needed(target.width() * dots.width(), target.height() * dots.height());
-    painter.drawImage(target, pixels_->forDrawing(orientation_, needed));
+    const QImage pixels = pixels_->forDrawing(orientation_, needed);
+
+    // Where a zoom just cancels the stretch, the painter would not notice, and would resample instead of copying.
+    const QTransform world = painter.worldTransform();
+    if (world.type() == QTransform::TxScale && world.m11() > 0 && world.m22() > 0) {
+        const QRectF shown = world.mapRect(target);
+        if (std::abs(shown.width() - pixels.width()) + std::abs(shown.height() - pixels.height()) < 0.01) {
+            painter.setWorldTransform({});
+            painter.drawImage(shown.topLeft(), pixels);
+            return;
+        }
+    }
+    painter.drawImage(target, pixels);
 }
 
 void Image::drawInSlices(QPainter& painter, const QRectF& target) const {
