@@ -4,6 +4,7 @@
 #include "library/RVAPVInfo.h"
 #include "library/RVDBMgr.h"
 #include "library/RVImageCache.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/image/Codec.h"
@@ -33,7 +34,7 @@ void collect(ui::View& view, std::vector<T*>& found) {
         collect(*subview, found);
 }
 
-/// The gallery in a desktop window, on the real clock.
+/// The gallery in a desktop window.
 class Desk {
 public:
     Desk() {
@@ -124,16 +125,20 @@ double scrollTime(const Desk& desk) {
     ui::TableView& table = *desk.all<ui::TableView>().front();
     const double top = table.clampedOffset(table.contentOffset() - QPointF(0, kReach)).y();
     std::vector<double> times;
-    for (int travelled = 0; travelled < 30 * kReach; travelled += kStep)
+    for (int travelled = 0; travelled < 6 * kReach; travelled += kStep)
         times.push_back(desk.frameTime(table, {0, top + std::abs(travelled % (2 * kReach) - kReach)}));
     return bench::median(times);
 }
 
 /// Stops at every screenful until its thumbnails are there.
-void scrollThroughAll(const Desk& desk) {
+void scrollThroughAll(Desk& desk) {
+    base::ManualClock clock;  // Spares the wait before each load.
+    desk.show(gallery::makeScreen(RVSceneTag::Home, RVGalleryState::NormalView));
     ui::TableView& table = *desk.all<ui::TableView>().front();
     for (double y = 0; y < table.contentSize().height(); y += table.height()) {
         desk.frameTime(table, table.clampedOffset({0, y}));
+        clock.advance(0.15);
+        test::settle();
         desk.awaitThumbnails();
     }
 }
@@ -154,6 +159,13 @@ double swipeTime(Desk& desk, int firstIndex) {
     return bench::median(times);
 }
 
+/// Each round measures both sides of a ratio, so that the machine's changing load meets them alike.
+double medianOfRounds(const std::function<double()>& ratio) {
+    std::vector<double> ratios(5);
+    std::ranges::generate(ratios, ratio);
+    return bench::median(ratios);
+}
+
 void run() {
     const QByteArray large = base::readFile(test::photographPath()).value();
     const QByteArray small = image::encodeJpeg(image::Image::fromData(large, kScreen));
@@ -161,18 +173,18 @@ void run() {
     for (int i = 0; i < 2 * kSwipedPhotos; ++i)
         model = addPhoto(i < kSwipedPhotos ? small : large);
 
-    Desk desk;
+    // The first desk's gallery keeps its short list while the library grows.
+    Desk few;
     growTo(kFewItems, *model);
-    const double openFew = openTime(desk);
-    const double scrollFew = scrollTime(desk);
+    const double openFew = openTime(few);
+    Desk desk;
     growTo(kManyItems, *model);
     bench::report("gallery.open", openTime(desk) / openFew);
-    bench::report("gallery.scroll", scrollTime(desk) / scrollFew);
+    bench::report("gallery.scroll", medianOfRounds([&] { return scrollTime(desk) / scrollTime(few); }));
+    few.show(std::make_shared<ui::ViewController>());
     scrollThroughAll(desk);
     bench::report("gallery.memory_mb", bench::residentMegabytes());
-
-    const double swipeSmall = swipeTime(desk, 0);
-    bench::report("gallery.swipe", swipeTime(desk, kSwipedPhotos) / swipeSmall);
+    bench::report("gallery.swipe", medianOfRounds([&] { return swipeTime(desk, kSwipedPhotos) / swipeTime(desk, 0); }));
     desk.show(std::make_shared<ui::ViewController>());
     test::settle();
 }

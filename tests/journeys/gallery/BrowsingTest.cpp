@@ -149,6 +149,18 @@ TEST_F(Browsing, TheSelectionIsCopiedToTheAlbumAndMarked) {
     EXPECT_FALSE(find<RVActivityIndicator>());
 }
 
+TEST_F(Browsing, ACopyOutlivesTheScreenThatAskedForIt) {
+    addPhotos(1);
+    open();
+    tapPicture("selectButton.png");
+    tapThumb(0);
+    copyToAlbum();
+    goTo(RVSceneTag::Home);
+    wait(3);
+    EXPECT_TRUE(RVAPVInfo::lastItem()->savedToCameraRoll());
+    EXPECT_FALSE(find<RVActivityIndicator>());
+}
+
 TEST_F(Browsing, AnAlbumThatCannotBeWrittenIsExplained) {
     base::writeFile(albumPath(device::kSavedPhotosAlbum), "in the way");
     addPhotos(1);

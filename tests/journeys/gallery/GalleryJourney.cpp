@@ -5,11 +5,18 @@
 #include "platform/base/Paths.h"
 #include "support/Paths.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
 GalleryJourney::GalleryJourney() {
-    base::writeFile(base::configPath("device.ini"),
-                    "[network]\naddress=127.0.0.1\n[photos]\nfolder=" + albumPath({}).toUtf8() + '\n');
+    // The Wi-Fi page's port is fixed, so tests that run side by side each take a loopback address of their own.
+    const qint64 process = QCoreApplication::applicationPid();
+    const QString device = QString("[network]\naddress=127.10.%1.%2\n[photos]\nfolder=%3\n")
+                               .arg(process / 250 % 250)
+                               .arg(process % 250 + 1)
+                               .arg(albumPath({}));
+    base::writeFile(base::configPath("device.ini"), device.toUtf8());
 }
 
 QString GalleryJourney::albumPath(const QString& relative) {
