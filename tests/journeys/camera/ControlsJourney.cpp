@@ -34,6 +34,11 @@ double difference(const QImage& first, const QImage& second) {
     return sum / 300;
 }
 
+/// The middle of what the cameras look at.
+QImage sceneOfSize(QSize size) {
+    return common::scaleImageNew(image::Image::fromFile(base::configPath("scene.jpg")), size).bitmap();
+}
+
 struct Controls : test::CameraJourney {
     Controls() { useStillScene(); }
 
@@ -109,7 +114,7 @@ TEST_F(Controls, StaleSettingsStillGiveALivePicture) {
     openCamera();
     EXPECT_EQ(settings().videoMode, 0);
     EXPECT_EQ(settings().curEffectID(), 0);
-    EXPECT_LT(difference(screenshot(), QImage(base::configPath("scene.jpg"))), 12);
+    EXPECT_LT(difference(screenshot(), sceneOfSize({1024, 768})), 12);
 }
 
 TEST_F(Controls, ATapMetersAndAPinchZooms) {
@@ -128,7 +133,7 @@ TEST_F(Controls, ATapMetersAndAPinchZooms) {
     tapPicture("switchCameraBtn.png");
     EXPECT_EQ(import().position(), av::CameraPosition::Front);
     EXPECT_EQ(layer()->settings().contentScaleX, 1);
-    EXPECT_LT(difference(screenshot("camera-front"), QImage(base::configPath("scene.jpg")).mirrored(true, false)), 12);
+    EXPECT_LT(difference(screenshot("camera-front"), sceneOfSize({1024, 768}).mirrored(true, false)), 12);
 }
 
 TEST_F(Controls, TheTorchIsOnlyTheBackCameras) {
@@ -188,10 +193,8 @@ TEST_P(Turned, ThePhotoIsUprightAndThePickerLiesAlongAnEdge) {
     waitUntilSaved();
     const image::Image photo =
         common::rotateImageToOrientationUp(image::Image::fromFile(library::mediaPath("IMG_1.jpg")));
-    const image::Image scene =
-        common::scaleImageNew(image::Image::fromFile(base::configPath("scene.jpg")), photo.size());
     EXPECT_EQ(photo.size().width() > photo.size().height(), device::isLandscape(GetParam()));
-    EXPECT_LT(difference(photo.bitmap(), scene.bitmap()), 12);
+    EXPECT_LT(difference(photo.bitmap(), sceneOfSize(photo.bitmap().size())), 12);
 
     openPicker();
     screenshot("camera-turned-picker-" + suffix);
@@ -199,8 +202,28 @@ TEST_P(Turned, ThePhotoIsUprightAndThePickerLiesAlongAnEdge) {
     EXPECT_TRUE(root.bounds().contains(root.selectView().frame()));
 }
 
+TEST_P(Turned, AMovieOfEitherCameraIsUpright) {
+    settings().isPhoto = false;
+    RVConfiguration::instance().videoBig = false;
+    openCamera();
+    turnDevice(GetParam());
+    for (const char* name : {"MOV_1.mov", "MOV_2.mov"}) {
+        SCOPED_TRACE(name);
+        pressShutter();
+        wait(0.2);
+        mode().cancelWork();
+        waitUntilSaved();
+        waitUntilReady();
+        const QImage frame = test::movieFrameAt(library::mediaPath(name), 0.1);
+        const QImage scene = sceneOfSize(frame.size());
+        EXPECT_EQ(frame.width() > frame.height(), device::isLandscape(GetParam()));
+        EXPECT_LT(std::min(difference(frame, scene), difference(frame, scene.mirrored(true, false))), 12);
+        tapPicture("switchCameraBtn.png");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, Turned,
-                         testing::Values(ui::Orientation::Portrait, ui::Orientation::PortraitUpsideDown,
+                         testing::Values(ui::Orientation::LandscapeLeft, ui::Orientation::Portrait, ui::Orientation::PortraitUpsideDown,
                                          ui::Orientation::LandscapeRight));
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(Shooting, FromTheHomeWheelToASavedPhotoAndBack) {
     launch();
     wait(3);
     tap(*findPicture("homeCapture.png"));
-    wait();
+    wait(1);
     ASSERT_EQ(scene(), RVSceneTag::Capture);
     screenshot("camera-cover");
     waitUntilReady();

@@ -18,6 +18,9 @@ namespace {
 namespace commands = camera::commands;
 
 constexpr double kMoveDuration = 0.5;
+constexpr double kTipWidth = 600;
+constexpr double kTipRadius = 14;
+constexpr QSizeF kTipPadding{40, 18};
 
 /// Near the edge that is lowest as the device is held.
 QPointF tipCenter(device::Orientation held) {
@@ -35,7 +38,8 @@ RVCaptureModeControlView::RVCaptureModeControlView()
     : RVOrientationView(kFrame), fewOpView_(add<RVFEWOpView>(bounds())),
       recording_(add<camera::RecordingOverlay>(bounds())),
       zoomBar_(add<RVZoomBar>(camera::rectAround({512, 40}, {300, 50}))),
-      modeTipLabel_(add<ui::Label>(camera::rectAround(tipCenter(currentOrientation()), {600, 200}))) {
+      modeTip_(camera::addPlate(*this, camera::rectAround(tipCenter(currentOrientation()), {0, 0}), kTipRadius)),
+      modeTipLabel_(modeTip_->add<ui::Label>()) {
     fewOpView_->setDelegate(this);
     recording_->pauseButton().onTap(this, [this] { videoPauseBtnPressed(); });
     zoomBar_->setDelegate(this);
@@ -79,7 +83,7 @@ void RVCaptureModeControlView::hideComponent(const std::shared_ptr<ui::View>& vi
 void RVCaptureModeControlView::hideComponents() {
     hideComponent(recording_);
     hideComponent(fewOpView_);
-    hideComponent(modeTipLabel_);
+    hideComponent(modeTip_);
     zoomBar_->hideZoomBar();
 }
 
@@ -90,11 +94,14 @@ void RVCaptureModeControlView::showComponents() {
 }
 
 void RVCaptureModeControlView::setModeTip(const QString& text) {
+    const QSizeF size = ui::textSize(text, modeTipLabel_->font(), kTipWidth);
+    modeTip_->setBounds({{0, 0}, text.isEmpty() ? QSizeF(0, 0) : size + kTipPadding});
+    modeTipLabel_->setFrame(camera::rectAround(modeTip_->bounds().center(), {kTipWidth, size.height()}));
     modeTipLabel_->setText(text);
 }
 
 void RVCaptureModeControlView::setTipIsHidden(bool hidden) {
-    modeTipLabel_->setHidden(hidden);
+    modeTip_->setHidden(hidden);
 }
 
 void RVCaptureModeControlView::setFocusSupported(bool focus, bool exposure) {
@@ -197,8 +204,8 @@ void RVCaptureModeControlView::touchesCancelled(const ui::Touches&) {
 
 void RVCaptureModeControlView::updateOrientationFrom(device::Orientation from, device::Orientation to, bool animated) {
     RVOrientationView::updateOrientationFrom(from, to, animated);
-    ui::animateIf(animated, kMoveDuration, [&] { modeTipLabel_->setCenter(tipCenter(to)); });
-    common::updateOrientation(*modeTipLabel_, from, to, animated);
+    ui::animateIf(animated, kMoveDuration, [&] { modeTip_->setCenter(tipCenter(to)); });
+    common::updateOrientation(*modeTip_, from, to, animated);
     recording_->updateOrientationFrom(from, to, animated);
     zoomBar_->updateOrientationFrom(from, to, animated);
     fewOpView_->updateOrientationFrom(from, to, animated);

@@ -90,6 +90,7 @@ private:
     std::shared_ptr<RVFEWOpView> fewOpView_;
     std::shared_ptr<camera::RecordingOverlay> recording_;
     std::shared_ptr<RVZoomBar> zoomBar_;
+    std::shared_ptr<ui::View> modeTip_;
     std::shared_ptr<ui::Label> modeTipLabel_;
     std::shared_ptr<ui::PinchGesture> pinch_;
     std::vector<std::shared_ptr<ui::GestureRecognizer>> swipes_;
