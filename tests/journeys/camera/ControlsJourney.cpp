@@ -223,7 +223,7 @@ TEST_P(Turned, AMovieOfEitherCameraIsUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Turned,
-                         testing::Values(ui::Orientation::LandscapeLeft, ui::Orientation::Portrait, ui::Orientation::PortraitUpsideDown,
-                                         ui::Orientation::LandscapeRight));
+                         testing::Values(ui::Orientation::LandscapeLeft, ui::Orientation::Portrait,
+                                         ui::Orientation::PortraitUpsideDown, ui::Orientation::LandscapeRight));
 
 }  // namespace

@@ -10,7 +10,8 @@ RVActionPtr call(RVActionID actionID, double delay = 0) {
 struct Sequences : test::UiTest {
     /// Registers an action that adds a letter to the log.
     void note(RVActionID actionID, char letter) {
-        RVSequence::registerTarget(&target, [this, letter] { log += letter; }, actionID);
+        RVSequence::registerTarget(
+            &target, [this, letter] { log += letter; }, actionID);
     }
 
     base::Object target;
@@ -35,7 +36,8 @@ TEST_F(Sequences, RunInOrderOnLaterTurnsAndWaitForDelays) {
 
 TEST_F(Sequences, AGroupEndsWithItsLastMemberAndAnIdleAnimationTakesNoTime) {
     const auto view = stage().add<ui::View>(QRectF(0, 0, 10, 10));
-    RVSequence::registerTarget(&target, [&] { view->setAlpha(0); }, RVActionOperationViewFadeOut);
+    RVSequence::registerTarget(
+        &target, [&] { view->setAlpha(0); }, RVActionOperationViewFadeOut);
     note(RVActionModeControlViewFadeOut, 'm');
     note(RVActionUpdateUI, 'u');
     const auto send = [] {
