@@ -56,6 +56,12 @@ protected:
         }));
         QWidget* page = desktop.childAt(*link);
         ASSERT_TRUE(page);
+
+        const ui::Orientation held = device::orientation();
+        QKeyEvent leftAloneByThePage(QEvent::KeyPress, Qt::Key_R, {}, "r");
+        QApplication::sendEvent(&desktop, &leftAloneByThePage);
+        EXPECT_EQ(device::orientation(), held);
+
         for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, page->mapFrom(&desktop, *link), desktop.mapToGlobal(*link), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});

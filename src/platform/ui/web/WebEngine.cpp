@@ -1,6 +1,6 @@
 #include "platform/ui/web/WebEngine.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QPointer>
@@ -38,9 +38,8 @@ public:
 
         view_->hide();
         view_->setContextMenuPolicy(Qt::NoContextMenu);
-        // What the page leaves unhandled must not reach the application's window as touches and hardware keys.
+        // What the page leaves unhandled must not reach the application's window as touches.
         view_->setAttribute(Qt::WA_NoMousePropagation);
-        view_->installEventFilter(this);
         view_->setPage(page);
         shareCookies(*profile->cookieStore(), cookies);
         connect(page, &QWebEnginePage::loadingChanged, this, &EnginePage::loadingChanged);
@@ -79,6 +78,7 @@ public:
     void hide() override {
         if (!view_ || view_->isHidden())
             return;
+        view_->unsetCursor();
         view_->hide();
         view_->parentWidget()->setFocus();
     }
@@ -105,14 +105,12 @@ private:
             client_.loadDidEnd(LoadResult::Failed, info.errorCode());
     }
 
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == view_ && event->type() == QEvent::KeyPress) {
-            event->accept();
-            return true;
-        }
-        if (object != view_ && event->type() == QEvent::Resize)
+    /// Watches the host, to which the engine passes the keys that a page leaves alone. They are not for the hardware.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
             client_.hostDidResize();
-        return false;
+        return event->type() == QEvent::KeyPress && view_ && view_->isVisible() &&
+               !static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier);
     }
 
     PageClient& client_;
