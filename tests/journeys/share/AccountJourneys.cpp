@@ -15,9 +15,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-/// The web engine never frees what it sets up for the life of the process.
+/// Inside its own library, the web engine deletes one of its objects as a smaller type.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+/// It also never frees what it sets up for the life of the process, its fonts among them.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngine\n";
+    return "leak:libQt6WebEngine\nleak:libfontconfig\n";
 }
 
 namespace {
@@ -26,7 +31,6 @@ class Accounts : public test::ShareJourney {
 protected:
     void openAccounts() {
         launchAndShare({addPhoto()});
-        host_.emplace(window());
         tapText("Set Quick Share Account");
         wait();
     }
@@ -41,9 +45,15 @@ protected:
         FAIL() << network.toStdString();
     }
 
-    /// Clicks the login page's link of that colour in the desktop window, as soon as it shows there.
-    void clickLink(QColor color) {
+    /// Opens a network's login page in a desktop window, and clicks its link of that colour as soon as it shows.
+    void answerLoginPage(const QString& network, QColor color) {
+        if (!host_)
+            host_.emplace(window());
+        // A hidden window is spared the painting of every frame.
+        host_->widget().hide();
+        tapButtonOf(network);
         wait(1);
+        host_->widget().show();
         QWidget& desktop = host_->widget();
         std::optional<QPoint> link;
         ASSERT_TRUE(test::waitUntil([&] {
@@ -69,11 +79,16 @@ protected:
         }
     }
 
+    [[nodiscard]] bool loginEnds(const std::function<bool()>& ended) {
+        const bool result = test::waitUntil(ended);
+        host_->widget().hide();
+        return result;
+    }
+
     void logIn(const QString& network) {
-        tapButtonOf(network);
         const std::size_t before = accounts().size();
-        clickLink({0xFF, 0xB0, 0x2E});
-        ASSERT_TRUE(test::waitUntil([&] { return accounts().size() > before; }));
+        answerLoginPage(network, {0xFF, 0xB0, 0x2E});
+        ASSERT_TRUE(loginEnds([&] { return accounts().size() > before; }));
         wait(0.4);
         EXPECT_TRUE(sees("Logged in Successfully"));
         EXPECT_FALSE(find<RVKOAuthView>());
@@ -141,9 +156,8 @@ TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
 TEST_F(Accounts, ARefusalAddsNothingAndASinaLoginFollowsUs) {
     test::StandIn standIn;
     openAccounts();
-    tapButtonOf("新浪微博");
-    clickLink({0xD9, 0xDC, 0xE1});
-    ASSERT_TRUE(test::waitUntil([] { return RVKShareService::shareService().tasks().empty(); }));
+    answerLoginPage("新浪微博", {0xD9, 0xDC, 0xE1});
+    ASSERT_TRUE(loginEnds([] { return RVKShareService::shareService().tasks().empty(); }));
     wait();
     EXPECT_FALSE(find<RVKOAuthView>());
     EXPECT_TRUE(accounts().empty());

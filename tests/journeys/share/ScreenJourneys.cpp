@@ -1,6 +1,5 @@
-#include "journeys/share/ShareJourney.h"
-
 #include "frame/RVConfiguration.h"
+#include "journeys/share/ShareJourney.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVImageAsynLoadTask.h"
 #include "library/RVImageCache.h"
@@ -28,7 +27,8 @@ protected:
         if (GetParam() == RVSceneTag::Stitch) {
             for (const auto& record : {photo, newer}) {
                 auto source = std::make_shared<RVPuzzleImage>();
-                source->imagePath = RVImageCache::instance().processImageAsynchronous(record->filePath())->imageURLStr();
+                source->imagePath =
+                    RVImageCache::instance().processImageAsynchronous(record->filePath())->imageURLStr();
                 settings.stitchConfiguration.addSrcImage(source);
             }
         }
