@@ -1,4 +1,5 @@
 #include "CameraJourney.h"
+#include "capture/RMKMediaSession.h"
 #include "capture/imports/RMKCameraImport.h"
 #include "capture/saving/RMKAsycPhoto.h"
 #include "library/RVAPVInfo.h"
@@ -154,12 +155,31 @@ TEST_F(Shooting, WithoutACameraEveryCaptureComesToRestAndCountsForNothing) {
     switchSide();
     pressShutter();
     wait(3);
-    if (mode().isRecording())
-        pressShutter();
+    pressShutter();
     expectAtRest();
     EXPECT_THAT(mediaFiles(), IsEmpty());
     EXPECT_EQ(badge(), 0);
     EXPECT_EQ(RVConfiguration::instance().galleryConfiguration.tipNumber, 0);
+}
+
+TEST_F(Shooting, ARefusedRecordingIsOverAtOnce) {
+    openVideo();
+    camera().captureController().mediaSession()->removeAllOutputs();
+    pressShutter();
+    EXPECT_FALSE(sees("REC: 00:00:00"));
+    EXPECT_TRUE(board().captureButton().isEnabled());
+    expectAtRest();
+}
+
+TEST_F(Shooting, TheGalleryButtonLeadsToTheGallery) {
+    useStillScene();
+    openCamera();
+    pressShutter();
+    tap(board().galleryButton());
+    wait(1);
+    EXPECT_EQ(scene(), RVSceneTag::Gallery);
+    waitUntilSaved();
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
 }
 
 TEST_F(Shooting, TheVolumeKeysTakePhotosButNoMovies) {

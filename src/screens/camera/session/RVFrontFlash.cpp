@@ -11,8 +11,7 @@ constexpr double kFadeDuration = 0.5;
 }  // namespace
 
 void RVFrontFlash::flash(double seconds) {
-    // Never destroyed: its timer could not be stopped once the scheduler has gone.
-    static auto& instance = *new RVFrontFlash;
+    static RVFrontFlash instance;
     instance.start(seconds);
 }
 
