@@ -3,6 +3,7 @@
 #include "common/StringTools.h"
 #include "platform/av/Asset.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "sharekit/PhotoPreparation.h"
 #include "sharekit/RVKShareService.h"
 #include "sharekit/RVNetworkManager.h"
@@ -166,6 +167,7 @@ void RVKSharer::fail(int errorCode) {
 
 void RVKSharer::dealWithErrorCode(qint64 networkCode) {
     const int code = int(networkCode);
+    base::logInfo("%@ answered with the error %d", sharerName(), code);
     const auto counterpart = profile_.errorCodes.find(code);
     fail(counterpart == profile_.errorCodes.end() ? code : counterpart->second);
 }

@@ -162,7 +162,8 @@ protected:
     void setShortImageURL(const QString& link) { shortImageURL_ = link; }
     void noteUpload();
     /// Writes the albums into the settings, and the chosen one when `id` is not empty.
-    void storeAlbums(const QVariantList& albums, const QString& idKey, const QString& id, const QString& name);
+    void storeAlbums(const QVariantList& albums, const QString& idKey = {}, const QString& id = {},
+                     const QString& name = {});
 
 private:
     enum class AuthorizerWork { Login, Refresh, Logout };

@@ -11,6 +11,17 @@ Record Record::at(const QString& path) const {
     return Record(net::valueAt(root_, path));
 }
 
+QString Record::string(const QString& path) const {
+    const QVariant value = at(path).root_;
+    return value.typeId() == QMetaType::Bool ? QString() : value.toString();
+}
+
+bool Record::hasInteger(const QString& path) const {
+    bool isInteger = false;
+    string(path).toLongLong(&isInteger);
+    return isInteger;
+}
+
 qint64 Record::integer(const QString& path) const {
     return base::leadingInteger(string(path));
 }

@@ -23,10 +23,13 @@ public:
     Record at(const QString& path) const;
     bool has(const QString& path) const { return at(path).root_.isValid(); }
     /// Networks send ids and codes now as numbers and now as texts; these two take either.
-    QString string(const QString& path) const { return at(path).root_.toString(); }
+    QString string(const QString& path) const;
     qint64 integer(const QString& path) const;
+    /// Whether it holds a link or an id: a text that is not empty, or a number.
+    bool hasText(const QString& path) const { return !string(path).isEmpty(); }
+    bool hasInteger(const QString& path) const;
     /// Whether it holds a number of things, as an error reply does not.
-    bool hasCount(const QString& path) const { return has(path) && integer(path) >= 0; }
+    bool hasCount(const QString& path) const { return hasInteger(path) && integer(path) >= 0; }
 
 private:
     QVariant root_;

@@ -27,6 +27,14 @@ struct Listing {
     QVariantMap params;
 };
 
+/// Every key by which some network tells of success, with `value` for its value.
+QString replyWithAllKeysAs(const QString& value) {
+    return QString(R"({"original_pic": %1, "large_url": %1, "src_big": %1, "src": %1, "id": %1, "albumid": %1,
+        "errcode": %1, "upload_token": %1, "response": {"id": %1}, "entities": {"media": [{"url": %1}]},
+        "total_number": %1, "albumnum": %1, "total": %1, "paging": {"total": %1}, "trends": 5, "error": 5})")
+        .arg(value);
+}
+
 enum class Expiry { Never, NeedsLogin, Refreshes };
 
 struct Network {
@@ -271,14 +279,17 @@ TEST_P(Networks, ABadReplyFailsItsTaskAndTheQueueMovesOn) {
     EXPECT_EQ(failureAfter({.body = "0123456789", .fault = "truncate"}), kNetworkError);
     for (const char* body : {"", "{\"id\": ", "[[1]]", "{}", R"({"errors": 5, "entities": {"media": "x"}})"})
         failureAfter({.body = body});
+    for (const char* value : {"{}", "[1]", "false", "\"\""})
+        failureAfter({.body = replyWithAllKeysAs(value)});
     EXPECT_EQ(upload(sharer)->status(), TaskStatus::Finished);
 
     for (const Listing& listing : network.listings) {
-        for (const char* body : {"", "<html>", R"({"error": {"code": 7}, "error_code": 7, "ret": 7, "errcode": 7})"}) {
+        for (const QString& body : QStringList{"", "<html>", replyWithAllKeysAs("{}"),
+                                               R"({"error": {"code": 7}, "error_code": 7, "ret": 7, "errcode": 7})"}) {
             standIn.script("/", {.body = body, .times = 1});
             EXPECT_EQ(run(sharer, listing.method, listing.params)->status(),
                       listing.method == Method::Follow ? TaskStatus::Finished : TaskStatus::Failed)
-                << int(listing.method) << ' ' << body;
+                << int(listing.method) << ' ' << body.toStdString();
         }
     }
 }

@@ -133,6 +133,14 @@ TEST_F(Uploads, OneWithoutALinkDoesNotReportThePreviousOne) {
     const Task task = run(sina, Method::UploadPhoto, {{"pic", photo()}});
     EXPECT_EQ(task->shortImageURL(), "");
     EXPECT_EQ(task->imageURL(), "https://sina.example/2");
+
+    const Sharer tumblr = logIn(SharerType::Tumblr);
+    const QVariantMap post{{"type", "photo"}, {"data", photo()}};
+    EXPECT_NE(run(tumblr, Method::UploadPhoto, post)->imageURL(), "");
+    standIn.script("/post", {.body = R"({"meta": {"msg": "Created"}})"});
+    const Task linkless = run(tumblr, Method::UploadPhoto, post);
+    EXPECT_EQ(linkless->status(), TaskStatus::Finished);
+    EXPECT_EQ(linkless->imageURL(), "");
 }
 
 TEST_F(Uploads, WithoutAChosenAlbumTheFirstIsChosenIfThereIsOne) {
@@ -175,6 +183,15 @@ TEST_F(Uploads, KaixinCreatesOneAlbumForASeries) {
     for (const auto& upload : standIn.uploads())
         albums.append(upload.fields["albumid"].toString());
     EXPECT_EQ(albums, (QStringList{"73", "73", "74"}));
+}
+
+TEST_F(Listings, KaixinStoresABareListOfAlbumsAsItCame) {
+    const Sharer kaixin = logIn(SharerType::Kaixin);
+    kaixin->setNeedRefreshAblum(true);
+    standIn.script("album/show", {.body = R"([{"albumid": "0"}, {"albumid": "73", "title": "Glimmora"}])"});
+    EXPECT_EQ(run(kaixin, Method::UploadPhoto, {{"pic", photo()}})->status(), TaskStatus::Finished);
+    EXPECT_EQ(kaixin->featureSettingsDict().keys(), QStringList{"AlbumsArray"});
+    EXPECT_EQ(kaixin->featureSettingsDict()["AlbumsArray"].toList().size(), 2);
 }
 
 TEST_F(Listings, FriendsEndWithWhatWasCollectedWhenPagingGoesWrong) {

@@ -1,6 +1,7 @@
 #include "sharekit/networks/RVKFacebookSharer.h"
 
 #include "common/StringTools.h"
+#include "platform/base/Log.h"
 
 using namespace sharekit;
 
@@ -99,6 +100,7 @@ void RVKFacebookSharer::get_photo_info(const QVariantMap&) {
 }
 
 void RVKFacebookSharer::delayToGetPhotoInfo() {
+    base::logInfo("Delay!!!");
     get(common::URLEncodedString(photoID_), {}, [this](const Reply& reply) {
         setImageURL(reply.string(isPhoto_ ? "link" : "source"));
         if (needRefreshAblum() && (isPhoto_ || !reply.has("source")))
@@ -119,7 +121,7 @@ void RVKFacebookSharer::albums_list(const QVariantMap&) {
 
 void RVKFacebookSharer::create_album(const QVariantMap& params) {
     post("me/albums", params, {},
-         [this](const Reply& reply) { finishIf(reply.has("id"), reply.integer("error.code")); });
+         [this](const Reply& reply) { finishIf(reply.hasText("id"), reply.integer("error.code")); });
 }
 
 void RVKFacebookSharer::get_photos(const QVariantMap& params) {

@@ -70,7 +70,7 @@ void RVKKaiXinSharer::upload_image(const QVariantMap& params) {
     if (needRefreshAblum())
         fields.insert("albumid", albumID_);
     post("photo/upload.json", fields, {.media = {{"pic"}}}, [this, fields](const Reply& reply) {
-        if (!reply.has("src"))
+        if (!reply.hasText("src"))
             return dealWithErrorCode(reply.integer("error_code"));
         noteUpload();
         setShortImageURL(reply.string("src"));
@@ -87,7 +87,7 @@ void RVKKaiXinSharer::create_album(const QVariantMap& params) {
 
 void RVKKaiXinSharer::createAlbumAndThen(const QVariantMap& params, std::function<void()> next) {
     post("album/create.json", params, {}, [this, next = std::move(next)](const Reply& reply) {
-        if (reply.string("albumid").isEmpty())
+        if (!reply.hasText("albumid"))
             return dealWithErrorCode(reply.integer("error_code"));
         albumID_ = reply.string("albumid");
         next();
@@ -96,9 +96,12 @@ void RVKKaiXinSharer::createAlbumAndThen(const QVariantMap& params, std::functio
 
 void RVKKaiXinSharer::albums_list(const QVariantMap& params) {
     get("album/show.json", merged(params, {{"num", "1000"}}), [this](const Reply& reply) {
-        const Record albums = reply.isList() ? Record(reply) : reply.at("data");
-        if (reply.isList())
-            setResponseData(QVariantMap{{"data", reply.root()}});
+        if (reply.isList()) {
+            if (needRefreshAblum())
+                storeAlbums(reply.toList());
+            return finish({{"data", reply.root()}});
+        }
+        const Record albums = reply.at("data");
         if (needRefreshAblum() && albums.isList())
             chooseOwnAlbum(albums.toList());
         finishIf(needRefreshAblum() || albums.isList(), reply.integer("error_code"));
@@ -111,7 +114,7 @@ void RVKKaiXinSharer::chooseOwnAlbum(QVariantList albums) {
         if (const Record record(album); record.string("albumid") == albumID_)
             return storeAlbums(albums, "albumid", albumID_, record.string("title"));
     }
-    storeAlbums(albums, "albumid", {}, {});
+    storeAlbums(albums);
 }
 
 void RVKKaiXinSharer::album_info(const QVariantMap& params) {

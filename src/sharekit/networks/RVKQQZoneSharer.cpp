@@ -70,7 +70,7 @@ QVariantMap RVKQQZoneSharer::requestParams() const {
 
 void RVKQQZoneSharer::upload_image(const QVariantMap& params) {
     post("photo/upload_pic", params, {.media = {{"picture"}}}, [this, params](const Reply& reply) {
-        if (!reply.has("large_url"))
+        if (!reply.hasText("large_url"))
             return dealWithErrorCode(reply.integer("ret"));
         noteUpload();
         setImageURL(reply.string("large_url"));
@@ -97,7 +97,7 @@ void RVKQQZoneSharer::albums_list(const QVariantMap& params) {
 
 void RVKQQZoneSharer::create_album(const QVariantMap& params) {
     post("photo/add_album", params, {},
-         [this](const Reply& reply) { finishIf(reply.has("albumid"), reply.integer("ret")); });
+         [this](const Reply& reply) { finishIf(reply.hasText("albumid"), reply.integer("ret")); });
 }
 
 void RVKQQZoneSharer::album_info(const QVariantMap& params) {

@@ -61,7 +61,7 @@ void RVKRenRenSharer::finishWithList(const QString& key, const Reply& reply) {
 
 void RVKRenRenSharer::upload_image(const QVariantMap& params) {
     call("photos.upload", params, [this, params](const Reply& reply) {
-        if (!reply.has("src_big"))
+        if (!reply.hasText("src_big"))
             return dealWithErrorCode(reply.integer("error_code"));
         noteUpload();
         setImageURL(reply.string("src_big"));

@@ -50,7 +50,7 @@ RVKSinaSharer::RVKSinaSharer() : RVKSharer(profile(), std::make_shared<RVKSinaAu
 
 void RVKSinaSharer::upload_image(const QVariantMap& params) {
     post("statuses/upload.json", params, {.media = {{"pic"}}}, [this](const Reply& reply) {
-        if (!reply.has("original_pic"))
+        if (!reply.hasText("original_pic"))
             return dealWithErrorCode(reply.integer("error_code"));
         noteUpload();
         setImageURL(reply.string("original_pic"));
@@ -84,8 +84,10 @@ void RVKSinaSharer::requestFriends(const QVariantMap& params, const QVariantList
 }
 
 void RVKSinaSharer::trends_list(const QVariantMap& params) {
-    get("trends/weekly.json", params,
-        [this](const Reply& reply) { finishIf(reply.has("trends"), reply.integer("error_code")); });
+    get("trends/weekly.json", params, [this](const Reply& reply) {
+        const Record trends = reply.at("trends");
+        finishIf(trends.isMap() || trends.isList(), reply.integer("error_code"));
+    });
 }
 
 void RVKSinaSharer::follow_us(const QVariantMap&) {

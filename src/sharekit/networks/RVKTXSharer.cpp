@@ -66,7 +66,7 @@ QVariantMap RVKTXSharer::requestParams() const {
 }
 
 bool RVKTXSharer::accepts(const Reply& reply) {
-    const qint64 code = reply.has("errcode") ? reply.integer("errcode") : qint64(kFailure);
+    const qint64 code = reply.hasInteger("errcode") ? reply.integer("errcode") : qint64(kFailure);
     if (code != 0)
         dealWithErrorCode(code);
     return code == 0;
@@ -77,7 +77,7 @@ void RVKTXSharer::upload_image(const QVariantMap& params) {
         if (!accepts(reply))
             return;
         noteUpload();
-        if (reply.has("imgurl"))
+        if (reply.hasText("imgurl"))
             setImageURL(reply.string("imgurl") + "/2000");  // the largest size
         finish();
     });

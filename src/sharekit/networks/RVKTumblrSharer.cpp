@@ -45,7 +45,7 @@ QString RVKTumblrSharer::blogHost() const {
 
 bool RVKTumblrSharer::accepts(const Reply& reply) {
     const QString message = reply.string("meta.msg");
-    if (message == "OK" || message == "Created" || reply.has("response.id"))
+    if (message == "OK" || message == "Created" || reply.hasText("response.id"))
         return true;
     setError(Error{message, int(reply.integer("meta.status"))});
     dealWithErrorCode(reply.integer("meta.status"));
@@ -57,7 +57,8 @@ void RVKTumblrSharer::upload_image(const QVariantMap& params) {
         if (!accepts(reply))
             return;
         noteUpload();
-        setImageURL("http://" + blogHost() + "/post/" + reply.string("response.id"));
+        if (reply.hasText("response.id"))
+            setImageURL("http://" + blogHost() + "/post/" + reply.string("response.id"));
         finish();
     });
 }

@@ -76,7 +76,7 @@ void RVKTwitterSharer::user_info(const QStringList& ids, const QVariantList& col
 
 void RVKTwitterSharer::trends_list(const QVariantMap&) {
     get("trends/place.json", {{"id", "1"}}, [this](const Reply& reply) {
-        if (reply.isList() && reply.has("0.trends"))
+        if (reply.isList() && reply.at("0.trends").isList())
             finish(reply.at("0").toMap());
         else
             failWith(reply);

@@ -152,7 +152,7 @@ void RVKYouKuSharer::createWithMD5(const QString& md5) {
 }
 
 void RVKYouKuSharer::didRegister(const Reply& reply) {
-    if (!reply.has("upload_token"))
+    if (!reply.hasText("upload_token"))
         return finishStepIf(false, reply);
     const QUrl server("//" + reply.string("upload_server_uri"));
     upload_.token = reply.string("upload_token");
@@ -172,14 +172,14 @@ void RVKYouKuSharer::gupload_create_file(const QVariantMap&) {
 
 void RVKYouKuSharer::gupload_check(const QVariantMap&) {
     callUploadServer(HttpMethod::Get, "gupload/check", {},
-                     [this](const Reply& reply) { finishStepIf(reply.has("upload_server_ip"), reply); });
+                     [this](const Reply& reply) { finishStepIf(reply.hasText("upload_server_ip"), reply); });
 }
 
 void RVKYouKuSharer::gupload_new_slice(const QVariantMap&) {
     if (upload_.token.isEmpty())
         return fail(kFailure);
     callUploadServer(HttpMethod::Get, "gupload/new_slice", {},
-                     [this](const Reply& reply) { finishStepIf(reply.has("slice_task_id"), reply); });
+                     [this](const Reply& reply) { finishStepIf(reply.hasInteger("slice_task_id"), reply); });
 }
 
 void RVKYouKuSharer::gupload_upload_slice(const QVariantMap& slice) {
@@ -203,7 +203,7 @@ void RVKYouKuSharer::gupload_upload_slice(const QVariantMap& slice) {
 }
 
 void RVKYouKuSharer::didSendSlice(const QVariantMap& slice, const Reply& reply) {
-    if (!reply.has("slice_task_id"))
+    if (!reply.hasInteger("slice_task_id"))
         return finishStepIf(false, reply);
     const bool finished = reply.at("finished").root().toBool();
     if (!finished && reply.integer("length") == 0) {
@@ -233,7 +233,8 @@ void RVKYouKuSharer::uploads_commit_json(const QVariantMap&) {
                              {"upload_token", upload_.token},
                              {"upload_server_ip", upload_.serverIP}};
     post("uploads/commit.json", fields, {.timeout = kPostTimeout}, [this](const Reply& reply) {
-        if (!reply.has("video_id"))
+        noteError(reply);
+        if (!reply.hasText("video_id"))
             return fail(kNoError);
         upload_.videoID = reply.string("video_id");
         upload_.serverIP.clear();
@@ -246,6 +247,7 @@ void RVKYouKuSharer::videos_show_basic_json(const QVariantMap&) {
         return finish();
     get("videos/show_basic.json", {{"client_id", oauth().oauth_consumer_key()}, {"video_id", upload_.videoID}},
         [this](const Reply& reply) {
+            noteError(reply);
             setImageURL(reply.string("link"));
             finish();
         });
@@ -265,8 +267,12 @@ void RVKYouKuSharer::callUploadServer(HttpMethod method, const QString& action, 
                                 options, std::move(handler));
 }
 
-void RVKYouKuSharer::finishStepIf(bool succeeded, const Reply& reply) {
+void RVKYouKuSharer::noteError(const Reply& reply) {
     if (reply.has("error"))
         setError(Error{reply.string("error.description"), int(reply.integer("error.code"))});
+}
+
+void RVKYouKuSharer::finishStepIf(bool succeeded, const Reply& reply) {
+    noteError(reply);
     finishIf(succeeded, reply.integer("error.code"));
 }

@@ -55,6 +55,7 @@ private:
     QString uploadServerURL(const QString& action) const;
     void callUploadServer(net::HttpMethod method, const QString& action, const QVariantMap& params,
                           ReplyHandler handler);
+    void noteError(const Reply& reply);
     void finishStepIf(bool succeeded, const Reply& reply);
     void stopWaiting() override;
     void forgetUploadSession() override { upload_ = {}; }

@@ -1,7 +1,7 @@
 #include "sharekit/networks/RVKYouTubeSharer.h"
 
 #include "common/StringTools.h"
-#include "platform/base/Text.h"
+#include "platform/base/Log.h"
 
 using namespace sharekit;
 using namespace std::chrono_literals;
@@ -131,6 +131,10 @@ void RVKYouTubeSharer::check_upload_status(const QVariantMap&) {
 }
 
 void RVKYouTubeSharer::resume_upload(const QVariantMap& params) {
+    if (!base::fileExists(filePath_)) {
+        base::logWarning("Failed to open file");
+        return fail(kFailure);
+    }
     const qint64 lastHeld = Record(params).integer("offset");
     const qint64 size = base::fileSize(filePath_);
     if (location_.isEmpty() || lastHeld >= size)
