@@ -43,15 +43,25 @@ protected:
     bool isOnShow(const RVKShareTask& task) const { return task.sharer() == currentSharer(); }
     ui::TextField& searchField() const { return searchBar_->field(); }
 
-    /// These three also end a pull-to-refresh. An error stands in place of the list while that is empty.
+    /// These two also end a pull-to-refresh. An error stands in place of the list while that is empty.
     void showList(std::vector<Item> items);
     void showError(const QString& message);
-    void showFailure(const RVKShareTask& task);
     void showToast(const QString& message);
+    QString failureMessage(const RVKShareTask& task) const;
+    /// Logs the usage event, and shows the message if the task's account is on show.
+    void reportFailure(const RVKShareTask& task, const QString& message);
+    /// Applies what the search field holds now.
+    void filterContent();
 
     void viewDidLoad() override;
 
 private:
+    /// What stands in place of an empty list.
+    struct Status {
+        QString text;
+        bool busy;
+    };
+
     void viewWillAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
@@ -68,15 +78,15 @@ private:
 
     std::shared_ptr<ui::TableView> addTable();
     bool isResults(const ui::ScrollView& table) const { return &table == resultsView_.get(); }
+    const std::vector<const Item*>& rowsOf(const ui::TableView& table, int section) const;
     /// Null for the status row.
     const Item* itemAt(const ui::TableView& table, ui::IndexPath path) const;
     std::vector<Item>& currentChosenArr();
-    QString statusText() const;
+    Status statusOf(const ui::TableView& table) const;
 
     void showCurrentAccount();
     void refresh();
     void reloadTables();
-    void filterContent();
     void backButtonClicked();
 
     Kind kind_;

@@ -54,7 +54,8 @@ void RVMSNSScrollView::makeDefaultCell() {
 
     const share::Networks networks = share::defaultNetworks(false);
     for (int i = 0; i < std::min(kSuggestions, int(networks.size())); ++i) {
-        const auto row = defaultCell_->add<RVServicesCellView>(QRectF(0, i * kRowHeight, width(), kRowHeight), *networks[i]);
+        const auto row =
+            defaultCell_->add<RVServicesCellView>(QRectF(0, i * kRowHeight, width(), kRowHeight), *networks[i]);
         row->setBackgroundColor(share::kAccountGround);
         row->setAutoresizing(ui::kFlexibleWidth);
         row->addButton().onTap(
