@@ -1,12 +1,9 @@
 uniform vec3 u_palette[95];
+// The index of the nearest palette colour for each cell of a 32 x 32 x 32 colour cube: red across, blue and green down.
+uniform sampler2D u_nearest;
 
 vec3 look() {
-    vec3 c = picture() / 255.0;
-    // The distance and the index travel in one number, so that the loop needs no choice.
-    float best = 1.0e9;
-    for (int i = 0; i < 95; ++i) {
-        vec3 away = u_palette[i] - c;
-        best = min(best, floor(dot(away, away) * 16384.0) * 128.0 + float(i));
-    }
-    return u_palette[int(mod(best, 128.0))] * 255.0;
+    vec3 cell = floor(picture() / 8.0);
+    vec2 texel = vec2(cell.r, 32.0 * cell.b + cell.g);
+    return u_palette[int(bytes(u_nearest, (texel + 0.5) / vec2(32.0, 1024.0)).a)] * 255.0;
 }

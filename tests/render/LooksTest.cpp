@@ -23,11 +23,15 @@ constexpr tag_ACOLOR kSkyBlue{.b = 220, .g = 150, .r = 90, .colorID = kAmeBlue};
 
 /// How far a look may be from the CPU effect of its id: the mean difference of the channels, in levels.
 constexpr double kTolerance = 1.5;
-constexpr double kLooseTolerance = 3;
-const std::set<uint32_t> kLooseTwins{
-    1054, 2205,  // Fisheye and Frescane magnify slight differences in how the picture or the paper is filtered.
-    1053,        // NeonLight: the CPU rounds its means before it magnifies them.
-    127,  2203,  // TuneSharpness and OldFrame blur with a few taps where the CPU reads its whole window.
+const std::map<uint32_t, double> kLooserTolerances{
+    // Fisheye and Frescane magnify slight differences in how the picture or the paper is filtered.
+    {1054, 3},
+    {2205, 3},
+    // TuneSharpness and OldFrame blur with a few taps where the CPU reads its whole window.
+    {127, 3},
+    {2203, 3},
+    // NeonLight compares five of the CPU's nine means, and magnifies their range.
+    {1053, 4},
 };
 
 /// Those that are random, that exist only on the GPU, or whose uniforms differ from the CPU's data on purpose.
@@ -56,7 +60,7 @@ QImage onCpu(const REKEffectInfoPtr& info, const QImage& picture) {
 }
 
 double toleranceOf(uint32_t id) {
-    return kLooseTwins.contains(id) ? kLooseTolerance : kTolerance;
+    return kLooserTolerances.contains(id) ? kLooserTolerances.at(id) : kTolerance;
 }
 
 /// The camera's looks in pages of a contact sheet, which keeps each test short.
@@ -142,6 +146,32 @@ TEST_F(Look, WesternIsGreyerAndBeachDarkerInTheCornersThanOnTheCpu) {
     EXPECT_NEAR(middle.blue(), cpuMiddle.blue(), 2);
     const auto [corner, cpuCorner] = both(2222, {0, 0});
     EXPECT_LT(corner.blue(), cpuCorner.blue() - 10);
+}
+
+TEST_F(Look, CartoonPaintsWithTheNearestColourOfItsPalette) {
+    const auto model = live(58);
+    QImage flat(kSize, QImage::Format_RGB32);
+    for (const auto& [given, painted] : {std::pair<QRgb, QRgb>{0x000000, 0x000000},
+                                         {0xFFFFFF, 0xFFFFFF},
+                                         {0xFA0A05, 0xFF0000},
+                                         {0x0AF505, 0x00FF00},
+                                         {0x1C1A74, 0x191970}}) {
+        flat.fill(QColor(given));
+        EXPECT_EQ(renderStill(model, flat).pixel(flat.rect().center()), QColor(painted).rgb()) << std::hex << given;
+    }
+}
+
+TEST_F(Look, TheBlursSoftenAnEdgeAndKeepTheToneBesideIt) {
+    QImage edge(kSize, QImage::Format_RGB32);
+    edge.fill(qRgb(200, 200, 200));
+    QPainter(&edge).fillRect(0, 0, kSize.width() / 2, kSize.height(), Qt::black);
+    for (const int id : {151, 152}) {
+        const QImage blurred = renderStill(live(id), edge);
+        const auto levelAt = [&](int x) { return qGreen(blurred.pixel(kSize.width() / 2 + x, kSize.height() / 2)); };
+        EXPECT_NEAR(levelAt(20), 200, 1) << id;
+        EXPECT_NEAR(levelAt(-2) + levelAt(1), 200, 2) << id;
+        EXPECT_GT(levelAt(-2), 40) << id;
+    }
 }
 
 TEST_F(Look, FilmFlickersAroundTheToneOfItsCpuTwin) {

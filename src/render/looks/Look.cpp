@@ -130,7 +130,7 @@ Looks curveAndPaletteLooks() {
         {"Whitening", {{table("g_FuncMap_WhiteAdjust")}}},
         {"Gloaming", {redGreenBlue("Gloaming")}},
         {"Vintage", {redGreenBlue("Vintage") + Uniforms{flipFlag()}}},
-        {"Cartoon", {{constant(ColorCartoon())}}},
+        {"Cartoon", {{constant(ColorCartoon())}, [](QSize) { return createCartoonIndexTexture(); }}},
         {"TCVGA", {{constant(ColorTCVGA())}}},
     };
 }

@@ -1,6 +1,10 @@
 #include "render/looks/Palettes.h"
 
+#include "platform/gl/Texture.h"
+
 #include <QColor>
+
+#include <algorithm>
 
 namespace render {
 namespace {
@@ -43,10 +47,33 @@ Floats toFloats(std::span<const QRgb> colors, int components) {
     return floats;
 }
 
+uint8_t nearestCartoonColor(int red, int green, int blue) {
+    const auto square = [](int value) { return value * value; };
+    const auto* nearest = std::ranges::min_element(kCartoon, {}, [=](QRgb color) {
+        return square(qRed(color) - red) + square(qGreen(color) - green) + square(qBlue(color) - blue);
+    });
+    return static_cast<uint8_t>(nearest - kCartoon);
+}
+
 }  // namespace
 
 Floats ColorCartoon() {
     return toFloats(kCartoon, 3);
+}
+
+Textures createCartoonIndexTexture() {
+    constexpr int kCells = 32;
+    constexpr int kStep = 256 / kCells;
+    std::vector<uint8_t> indices;
+    for (int blue = kStep / 2; blue < 256; blue += kStep) {
+        for (int green = kStep / 2; green < 256; green += kStep) {
+            for (int red = kStep / 2; red < 256; red += kStep)
+                indices.push_back(nearestCartoonColor(red, green, blue));
+        }
+    }
+    auto texture = std::make_shared<gl::Texture>(indices.data(), gl::PixelFormat::A8, QSize(kCells, kCells * kCells));
+    texture->setAliasTexParameters();
+    return {texture};
 }
 
 Floats ColorTCVGA() {
