@@ -5,5 +5,5 @@
 /// One key of the emoticon keyboard.
 struct RVKEmotionsModel {
     QString content;  ///< The token that goes into the message.
-    int length = 0;   ///< Of the token, in characters.
+    int length = 0;   ///< How many cells of the keyboard its key spans.
 };
