@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "controls/RVRotatableNaviationController.h"
+#include "frame/RVConfiguration.h"
 #include "screens/camera/RVCaptureViewController.h"
 #include "screens/collage/RVStitchViewController.h"
 #include "screens/editor/RVEditViewController.h"
@@ -8,8 +9,21 @@
 #include "screens/home/RVHomeViewController.h"
 #include "screens/settings/RVAboutViewController.h"
 #include "screens/settings/RVSettingViewController.h"
+#include "screens/share/composer/RVMSNSViewController.h"
 
 namespace app {
+namespace {
+
+std::shared_ptr<ui::ViewController> makeComposer(RVSceneTag from, const SceneInfo&) {
+    RVConfiguration::instance().shareConfiguration.fromTag = from;
+    return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVMSNSViewController>([] {
+        const auto picker = std::make_shared<RVGalleryViewController>();
+        picker->setCurState(RVGalleryState::PickForShare);
+        return picker;
+    }));
+}
+
+}  // namespace
 
 frame::SceneSwitcher::Factories scenes() {
     frame::SceneSwitcher::Factories table;
@@ -36,6 +50,8 @@ frame::SceneSwitcher::Factories scenes() {
     table[RVSceneTag::GallerySingle] = [](RVSceneTag from, const SceneInfo&) {
         return gallery::makeScreenOnItem(from);
     };
+    table[RVSceneTag::Share] = makeComposer;
+    table[RVSceneTag::ShareSecondEntry] = makeComposer;
     return table;
 }
 

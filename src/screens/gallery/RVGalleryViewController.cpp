@@ -253,8 +253,7 @@ void RVGalleryViewController::doShareAction() {
         return;
     }
     settings().shareConfiguration.setShareItemArray(*indexArray_);
-    didPickForShare();
-    dismiss();
+    navigationController()->dismiss();
 }
 
 void RVGalleryViewController::shareItemSelected() {

@@ -31,9 +31,6 @@ public:
     void didSelect(int index) override;
     void selectItem(const library::SelectionEntry&) override { updateBars(); }
 
-    /// A pick for the composer is in the settings' share record, and the screen is on its way out.
-    base::Signal<> didPickForShare;
-
 protected:
     void loadView() override;
     void viewWillAppear(bool animated) override;

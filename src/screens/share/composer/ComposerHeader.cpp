@@ -110,10 +110,6 @@ Message ComposerHeader::message() const {
     return {.text = textView_->text(), .hasBrandTopic = isGlimmoraTopicChecked_, .position = positionRow_->position()};
 }
 
-bool ComposerHeader::isEditingText() const {
-    return textView_->isEditing();
-}
-
 void ComposerHeader::showMarkers(bool hasMentions, bool hasTopics) {
     atDot_->setHidden(!hasMentions);
     topicDot_->setHidden(!hasTopics);

@@ -19,7 +19,6 @@ public:
 
     /// What is the same for every account: the text, the brand topic and the position.
     Message message() const;
-    bool isEditingText() const;
     /// The dots on the @ and # buttons.
     void showMarkers(bool hasMentions, bool hasTopics);
 

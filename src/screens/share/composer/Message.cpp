@@ -79,10 +79,6 @@ QString withMapLink(const QString& text, const Position& position, int limit) {
 
 }  // namespace
 
-int maxNumberOfSharer(SharerType network) {
-    return kForms.at(network).limit;
-}
-
 QString finalShareStringForSharer(SharerType network, const Message& message, int reserved) {
     const QString brand = message.hasBrandTopic ? glimmoraTopicName(network) : QString();
     QString text = message.text;
@@ -94,7 +90,7 @@ QString finalShareStringForSharer(SharerType network, const Message& message, in
         topics += topic.topicValue() + ' ';
 
     // Each piece is charged a blank too. One that is cut leaves one unit spare, and no room for the others.
-    qsizetype room = maxNumberOfSharer(network) - reserved - brand.size();
+    qsizetype room = kForms.at(network).limit - reserved - brand.size();
     for (QString* piece : {&mentions, &text, &topics}) {
         if (piece->isEmpty())
             continue;

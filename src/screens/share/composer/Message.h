@@ -27,8 +27,6 @@ struct Message {
     int itemCount = 1;
 };
 
-int maxNumberOfSharer(sharekit::SharerType network);
-
 /// The text, the mentions, the topics and the brand topic, within the network's limit less `reserved`. The brand topic
 /// is served first, then the mentions, the text and the topics; the piece that overflows is cut and the rest dropped.
 QString finalShareStringForSharer(sharekit::SharerType network, const Message& message, int reserved = 0);

@@ -47,7 +47,6 @@ void RVMSNSUploadView::show(View& host) {
             setOrigin({0, 0});
         },
         base::tied(this, [this](bool finished) {
-            didShow();
             if (finished && !isAlertViewShow_)
                 continueQueue();
         }));

@@ -24,7 +24,6 @@ public:
     /// The host holds it until it has closed. The queue starts when it is in place.
     void show(View& host);
 
-    base::Signal<> didShow;
     /// The uploads may have chosen albums for their accounts.
     base::Signal<> didClose;
 
