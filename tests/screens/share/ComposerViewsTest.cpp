@@ -1,0 +1,125 @@
+#include "screens/share/composer/MessageInput.h"
+#include "screens/share/composer/PositionRow.h"
+#include "screens/share/composer/keyboards/DeleteKey.h"
+#include "support/SettingsFiles.h"
+#include "support/ui/UiTest.h"
+
+namespace {
+
+class Keyboards : public test::UiTest {
+protected:
+    Keyboards() {
+        turnDevice(ui::Orientation::Portrait);
+        text_ = stage().add<ui::TextView>(QRectF(0, 0, 700, 200));
+        input_ = std::make_shared<share::MessageInput>(text_, 768);
+        input_->toggle(share::MessageInput::Keyboard::Emoticons);
+        wait();
+    }
+
+    void insert(const QString& emoticon) {
+        static_cast<RVKCustomEmotionsViewDlegate&>(*input_).didClickEmotion({emoticon, 1});
+    }
+    QPointF deleteKey() const { return centerOf(*findAll<share::DeleteKey>().front()); }
+
+    std::shared_ptr<ui::TextView> text_;
+    std::shared_ptr<share::MessageInput> input_;
+};
+
+TEST_F(Keyboards, OnlyTheLongestEmoticonBeforeTheCursorGoesInOnePiece) {
+    type("keep");
+    insert("^_^");
+    insert("*^_^");
+    type("a");
+    for (const char* left : {"keep^_^*^_^", "keep^_^"}) {
+        pressKey(Qt::Key_Backspace);
+        EXPECT_EQ(text_->text(), left);
+    }
+    type("b");
+    pressKey(Qt::Key_Left);
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(text_->text(), "keep^_^");
+    tap(deleteKey());
+    EXPECT_EQ(text_->text(), "keep");
+
+    type("^_^");
+    tap(deleteKey());
+    EXPECT_EQ(text_->text(), "keep^_") << "it was forgotten when it left the text";
+}
+
+TEST_F(Keyboards, AHeldDeleteKeySpeedsUpAndStopsWhenItIsLetGo) {
+    type("0123456789");
+    press(deleteKey());
+    wait(0.68);
+    release();
+    wait(1);
+    EXPECT_EQ(text_->text(), "01234");
+}
+
+TEST_F(Keyboards, TheEmoticonsFillMoreThanOnePageAndKeepToTheirRows) {
+    int position = 0;
+    for (const RVKEmotionsModel& emotion : RVCustomEmotionsView::bundledEmotions()) {
+        const int cell = position % 23;
+        EXPECT_LE(cell + emotion.length, std::min(23, cell / 6 * 6 + 6)) << emotion.content.toStdString();
+        position += emotion.length;
+    }
+    EXPECT_EQ(find<ui::PageControl>()->pageCount(), 2);
+}
+
+class Position : public test::UiTest {
+protected:
+    void SetUp() override {
+        row_ = stage().add<share::PositionRow>(QRectF(0, 0, 768, share::PositionRow::kHeight));
+        wait();
+    }
+
+    void placeDevice(const QString& place) {
+        test::setDeviceValue("location", "latitude", "31.25");
+        test::setDeviceValue("location", "longitude", "121.5");
+        test::setDeviceValue("location", "place", place);
+    }
+    void toggle() { tap(QPointF(20, 26)); }
+    RVAccurateLocationDelegate& listener() { return *row_; }
+
+    std::shared_ptr<share::PositionRow> row_;
+};
+
+TEST_F(Position, IsAttachedOnlyWhileItsAddressIsOnShow) {
+    toggle();
+    EXPECT_EQ(dialog()->title(), "Please enable positioning");
+    tapText("OK");
+
+    placeDevice("");
+    toggle();
+    EXPECT_TRUE(sees("Cannot get current location"));
+    EXPECT_FALSE(row_->position());
+
+    placeDevice("The Bund");
+    toggle();
+    wait(20);
+    EXPECT_TRUE(sees("The Bund"));
+    EXPECT_EQ(row_->position().value().longitude, 121.5);
+
+    tap(*findPicture("RVKFeature_CleanGPS.png"));
+    listener().didGetAddress("Too late");
+    EXPECT_FALSE(row_->position());
+    EXPECT_EQ(texts(), QStringList());
+}
+
+TEST_F(Position, AnEmptyAddressAndSilenceAreFailures) {
+    placeDevice("The Bund");
+    for (const bool answers : {true, false}) {
+        findAll<ui::Button>().front()->send(ui::Control::kTouchUpInside);
+        RVAccurateLocation::instance().stop();
+        listener().didBegginLoaction();
+        wait(14);
+        EXPECT_TRUE(sees("Achieving geographic information…"));
+        if (answers)
+            listener().didGetAddress("");
+        else
+            wait(2);
+        EXPECT_TRUE(sees("Cannot get current location"));
+        EXPECT_FALSE(row_->position());
+    }
+}
+
+}  // namespace
