@@ -1,19 +1,14 @@
 #include "journeys/share/ShareJourney.h"
 #include "platform/base/Files.h"
 #include "platform/net/Cookies.h"
-#include "platform/ui/Host.h"
 #include "screens/share/accounts/AccountRow.h"
 #include "screens/share/accounts/AccountSettings.h"
 #include "screens/share/accounts/RVKOAuthView.h"
 #include "sharekit/RVKShareService.h"
 #include "sharekit/RVKSharer.h"
-#include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/Waiting.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWidget>
 
 /// Inside its own library, the web engine deletes one of its objects as a smaller type.
 extern "C" const char* __asan_default_options() {
@@ -45,49 +40,9 @@ protected:
         FAIL() << network.toStdString();
     }
 
-    /// Opens a network's login page in a desktop window, and clicks its link of that colour as soon as it shows.
-    void answerLoginPage(const QString& network, QColor color) {
-        if (!host_)
-            host_.emplace(window());
-        // A hidden window is spared the painting of every frame.
-        host_->widget().hide();
-        tapButtonOf(network);
-        wait(1);
-        host_->widget().show();
-        QWidget& desktop = host_->widget();
-        std::optional<QPoint> link;
-        ASSERT_TRUE(test::waitUntil([&] {
-            const QImage shown = desktop.grab().toImage();
-            for (QPoint point(shown.width() / 2 - 70, 0); !link && point.y() < shown.height(); point.ry() += 10) {
-                if (shown.pixelColor(point) == color && shown.pixelColor(point + QPoint(0, 10)) == color)
-                    link = point;
-            }
-            return link && shown.save(test::screenshotPath("share-login.png"));
-        }));
-        QWidget* page = desktop.childAt(*link);
-        ASSERT_TRUE(page);
-
-        const ui::Orientation held = device::orientation();
-        QKeyEvent leftAloneByThePage(QEvent::KeyPress, Qt::Key_R, {}, "r");
-        QApplication::sendEvent(&desktop, &leftAloneByThePage);
-        EXPECT_EQ(device::orientation(), held);
-
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, page->mapFrom(&desktop, *link), desktop.mapToGlobal(*link), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-            QApplication::sendEvent(page, &event);
-        }
-    }
-
-    [[nodiscard]] bool loginEnds(const std::function<bool()>& ended) {
-        const bool result = test::waitUntil(ended);
-        host_->widget().hide();
-        return result;
-    }
-
     void logIn(const QString& network) {
         const std::size_t before = accounts().size();
-        answerLoginPage(network, {0xFF, 0xB0, 0x2E});
+        answerLoginPage([&] { tapButtonOf(network); }, kAllow);
         ASSERT_TRUE(loginEnds([&] { return accounts().size() > before; }));
         wait(0.4);
         EXPECT_TRUE(sees("Logged in Successfully"));
@@ -104,9 +59,6 @@ protected:
     }
 
     static RVKShareService::Sharers& accounts() { return RVKShareService::shareService().sharers(); }
-
-private:
-    std::optional<ui::Host> host_;
 };
 
 TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
@@ -156,7 +108,7 @@ TEST_F(Accounts, AreAddedThroughTheirLoginPagesKeptChosenAndRemoved) {
 TEST_F(Accounts, ARefusalAddsNothingAndASinaLoginFollowsUs) {
     test::StandIn standIn;
     openAccounts();
-    answerLoginPage("新浪微博", {0xD9, 0xDC, 0xE1});
+    answerLoginPage([&] { tapButtonOf("新浪微博"); }, {0xD9, 0xDC, 0xE1});
     ASSERT_TRUE(loginEnds([] { return RVKShareService::shareService().tasks().empty(); }));
     wait();
     EXPECT_FALSE(find<RVKOAuthView>());

@@ -8,11 +8,15 @@
 #include "screens/share/ShareLists.h"
 #include "screens/share/accounts/AccountSettings.h"
 #include "sharekit/RVKSharer.h"
+#include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/Waiting.h"
 #include "support/share/Accounts.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace test {
 namespace {
@@ -79,6 +83,45 @@ std::shared_ptr<RVKSharer> ShareJourney::addOneTapAccount(StandIn& standIn, shar
     }
     share::toggleOneTapAccount(*account);
     return account;
+}
+
+void ShareJourney::answerLoginPage(const std::function<void()>& open, QColor color) {
+    if (!host_)
+        host_.emplace(window());
+    // A hidden window is spared the painting of every frame.
+    host_->widget().hide();
+    open();
+    wait(1);
+    host_->widget().show();
+    QWidget& desktop = host_->widget();
+    std::optional<QPoint> link;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shown = desktop.grab().toImage();
+        for (QPoint point(shown.width() / 2 - 70, 0); !link && point.y() < shown.height(); point.ry() += 10) {
+            if (shown.pixelColor(point) == color && shown.pixelColor(point + QPoint(0, 10)) == color)
+                link = point;
+        }
+        return link && shown.save(screenshotPath("share-login.png"));
+    }));
+    QWidget* page = desktop.childAt(*link);
+    ASSERT_TRUE(page);
+
+    const ui::Orientation held = device::orientation();
+    QKeyEvent leftAloneByThePage(QEvent::KeyPress, Qt::Key_R, {}, "r");
+    QApplication::sendEvent(&desktop, &leftAloneByThePage);
+    EXPECT_EQ(device::orientation(), held);
+
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, page->mapFrom(&desktop, *link), desktop.mapToGlobal(*link), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(page, &event);
+    }
+}
+
+bool ShareJourney::loginEnds(const std::function<bool()>& ended) {
+    const bool result = waitUntil(ended);
+    host_->widget().hide();
+    return result;
 }
 
 bool ShareJourney::comesToSee(const QString& text) {

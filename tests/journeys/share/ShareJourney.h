@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Host.h"
 #include "support/journey/Journey.h"
 #include "support/share/StandIn.h"
 
@@ -25,6 +26,11 @@ protected:
     QByteArray delivered(const QString& suffix) const;
 
     std::shared_ptr<RVKSharer> addOneTapAccount(StandIn& standIn, sharekit::SharerType network);
+    /// The colour of the link by which a login page is accepted.
+    static constexpr QColor kAllow{0xFF, 0xB0, 0x2E};
+    /// Has a login page opened in a desktop window, and clicks its link of that colour as soon as it shows.
+    void answerLoginPage(const std::function<void()>& open, QColor color);
+    [[nodiscard]] bool loginEnds(const std::function<bool()>& ended);
     /// Waits for the network, with the clock standing still.
     [[nodiscard]] bool comesToSee(const QString& text);
 
@@ -33,6 +39,7 @@ protected:
 
 private:
     std::function<void()> showChooser_;
+    std::optional<ui::Host> host_;
 };
 
 }  // namespace test
