@@ -9,7 +9,6 @@
 #include "support/SettingsFiles.h"
 #include "support/Waiting.h"
 
-
 /// Inside its own library, the web engine deletes one of its objects as a smaller type.
 extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";

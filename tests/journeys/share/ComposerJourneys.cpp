@@ -120,10 +120,16 @@ TEST_F(Composer, ThreePhotosGoToTwoAccountsEachWithItsOwnText) {
     screenshot("composer-emoticons-2");
     EXPECT_EQ(find<ui::PageControl>()->currentPage(), 1);
 
+    const QString friends = R"({"users": [{"idstr": "1", "name": "Amy", "screen_name": "Amy"},
+                                           {"idstr": "2", "name": "张三", "screen_name": "张三"}], "total_number": 2})";
+    standIn.script("friendships/friends", {.body = friends, .headers = {}, .fault = {}});
     tapPicture("AtIcon.png");
-    ASSERT_TRUE(comesToSee("Amy 1"));
-    tapText("Amy 1");
-    tapText("Amy 10");
+    ASSERT_TRUE(comesToSee("Amy"));
+    tapText("Amy");
+    tap(find<ui::SearchBar>()->field());
+    type("zs");
+    wait();
+    tapText("张三");
     screenshot("composer-friends");
     tapText("Back");
     wait();
@@ -150,7 +156,7 @@ TEST_F(Composer, ThreePhotosGoToTwoAccountsEachWithItsOwnText) {
 
     const std::map<QString, QVariantMap> expected{
         {"sina",
-         {{"status", "分享图片 Up here ^_^ @Amy 1 @Amy 10  #Sunset#  #Glimmora#"},
+         {{"status", "分享图片 Up here ^_^ @Amy @张三  #Sunset#  #Glimmora#"},
           {"visible", "0"},
           {"lat", "43.250000"},
           {"long", "-4.750000"}}},
@@ -208,11 +214,12 @@ TEST_F(Composer, TheQueueIsHeldByItsQuestionsAndGoesOnAfterThem) {
 TEST_F(Composer, ItemsAreRemovedInTheGridAndAddedInTheGallery) {
     openWithPhotos(6, RVSceneTag::Gallery);
     const library::Selection all = record().shareItemArray;
-    record().shareKitItemArray.back()->setThumbnailData({});
+    record().shareKitItemArray.front()->setThumbnailData({});
     tapPicture("AddMore.png");
     screenshot("composer-grid");
-    tapPicture("ThumRemove.png");
-    EXPECT_EQ(record().shareItemArray, library::Selection(all.begin(), all.end() - 1));
+    tap(pointOf(*findPicture("NoThumbnail.png"), {5, 5}));
+    wait();
+    EXPECT_EQ(record().shareItemArray, library::Selection(all.begin() + 1, all.end()));
     EXPECT_TRUE(sees("5"));
     for (int i = 0; i < 5; ++i)
         tapPicture("ThumRemove.png");
@@ -246,9 +253,8 @@ TEST_F(Composer, OptionsAndPhrasesSurviveARestart) {
     tapText(localized("Public"));
     wait();
     tapText(localized("Only Me"));
+    tapText("返回");
     wait(1);
-    if (!screen<RVMSNSViewController>())
-        tapText("返回");
 
     QStringList phrases = share::stockPhrases();
     tapPicture("SentencesIcon.png");

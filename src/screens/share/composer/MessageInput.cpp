@@ -10,9 +10,8 @@ constexpr double kToolBarHeight = 55;
 }  // namespace
 
 MessageInput::MessageInput(std::shared_ptr<ui::TextInput> textView, double keyboardWidth)
-    : textView_(std::move(textView)),
-      customEmotionsView_(
-          std::make_shared<RVCustomEmotionsView>(keyboardWidth, RVCustomEmotionsView::bundledEmotions())),
+    : textView_(std::move(textView)), customEmotionsView_(std::make_shared<RVCustomEmotionsView>(
+                                          keyboardWidth, RVCustomEmotionsView::bundledEmotions())),
       usefulExpressionsView_(std::make_shared<RVKUsefulExpressionsView>(keyboardWidth)) {
     customEmotionsView_->setDelegate(this);
     usefulExpressionsView_->setDelegate(this);

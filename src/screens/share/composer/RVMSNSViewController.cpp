@@ -265,7 +265,8 @@ void RVMSNSViewController::openChooser(const QString& event, bool (*supported)(c
 void RVMSNSViewController::didCheckedCellArrayChange() {
     const share::Accounts ticked = msnsScrollView_->checkedSharerArray();
     const auto hasAny = [&](const auto& chosen) {
-        return std::ranges::any_of(ticked, [&](const Account& account) { return !choicesOf(chosen, *account).empty(); });
+        return std::ranges::any_of(ticked,
+                                   [&](const Account& account) { return !choicesOf(chosen, *account).empty(); });
     };
     headerView_->showMarkers(hasAny(chosenFriends_), hasAny(chosenTopics_));
 }

@@ -52,7 +52,8 @@ void RVCustomEmotionsView::locateEmotions(const std::vector<RVKEmotionsModel>& e
         key->setTitleColor(Qt::black);
         key->setFont(ui::boldFont(16));
         key->setExclusiveTouch(true);
-        key->onTap(this, [this, emotion] { delegate_.notify(&RVKCustomEmotionsViewDlegate::didClickEmotion, emotion); });
+        key->onTap(this,
+                   [this, emotion] { delegate_.notify(&RVKCustomEmotionsViewDlegate::didClickEmotion, emotion); });
         position += emotion.length;
     }
 
