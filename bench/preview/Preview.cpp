@@ -14,6 +14,11 @@ namespace {
 constexpr QSize kFrameSize(1024, 768);
 constexpr int kRuns = 7;
 
+struct Comparison {
+    double ratio;
+    double baselineSeconds;
+};
+
 class Preview {
 public:
     Preview() {
@@ -29,16 +34,30 @@ public:
         director_.surface().setPresenter([](const QImage&) {});
     }
 
-    double frameSeconds(const REKEffectInfoPtr& effect) {
-        sprite_->setModel(std::make_shared<REKEffectModel>(effect, kFrameSize));
-        return bench::medianSeconds(kRuns, [this] {
+    /// The two take turns frame by frame, so that a change in the machine's load meets both.
+    Comparison compare(const REKEffectInfoPtr& look, const REKEffectInfoPtr& baseline) {
+        const auto lookModel = std::make_shared<REKEffectModel>(look, kFrameSize);
+        const auto baselineModel = std::make_shared<REKEffectModel>(baseline, kFrameSize);
+        frameSeconds(lookModel);  // the driver compiles a program at its first frame
+        std::vector<double> baselines;
+        std::vector<double> ratios;
+        for (int run = 0; run < kRuns; ++run) {
+            baselines.push_back(frameSeconds(baselineModel));
+            ratios.push_back(frameSeconds(lookModel) / baselines.back());
+        }
+        return {bench::median(ratios), bench::median(baselines)};
+    }
+
+private:
+    double frameSeconds(const std::shared_ptr<REKEffectModel>& model) {
+        sprite_->setModel(model);
+        return bench::seconds([this] {
             const gl::RenderScope scope;
             sprite_->texture()->updateWithData(frame_.constBits());
             director_.drawScene();
         });
     }
 
-private:
     gl::Director& director_ = gl::Director::shared();
     const QImage frame_ = test::photographOfSize(kFrameSize);
     std::shared_ptr<RMKSprite> sprite_;
@@ -53,9 +72,9 @@ void run() {
     for (const auto& [id, look] : RVCategory::allEffects()) {
         if (!look->supportedGPU || look->shaderName == none->shaderName)
             continue;
-        // The baseline is taken beside each look, so that a change in the machine's load meets both.
-        baselines.push_back(preview.frameSeconds(none));
-        ratios.push_back(preview.frameSeconds(look) / baselines.back());
+        const Comparison comparison = preview.compare(look, none);
+        baselines.push_back(comparison.baselineSeconds);
+        ratios.push_back(comparison.ratio);
         slowest = std::max(slowest, {ratios.back(), look->effectID});
     }
     bench::report("median", bench::median(ratios));
