@@ -1,7 +1,8 @@
 // The 3 x 3 pixels about this one, row by row.
 uniform vec2 u_offsets[9];
 
-#define TAP(index) picture(v_texCoord + u_offsets[index])
+// Rounding each tap as picture() does would cost as much as reading it. The scale errs upward, for the sake of floor().
+#define TAP(index) (texture2D(u_texture, v_texCoord + u_offsets[index]).rgb * 255.0002)
 
 vec3 nw, n, ne, w, centre, e, sw, s, se;
 
