@@ -1,3 +1,4 @@
+#include "effects/pixels/Gaussian.h"
 #include "effects/support/Picture.h"
 #include "effects/tiltshift/BlurMap.h"
 #include "effects/tiltshift/TiltShift.h"

@@ -1,4 +1,6 @@
+#include "effects/pixels/Loops.h"
 #include "effects/support/Model.h"
+#include "effects/tiltshift/BellBlur.h"
 #include "effects/warp/SourceMap.h"
 
 #include <cmath>
@@ -184,6 +186,47 @@ TEST(FocusBlur, BandEqualsTheWholeKernelAndRefusesToCoverEverything) {
         Picture untouched = picture;
         EXPECT_EQ(untouched.run(effect), kAmeFailed);
         EXPECT_EQ(untouched, picture);
+    }
+}
+
+TEST(FocusBlur, LevelsStayExactAcrossTilesAndOnFlatColour) {
+    // Weights without a pattern, so that nothing can be gained by taking a bell for a product of two lines.
+    std::vector<Bell> bells;
+    for (const int radius : {1, 4, 10}) {
+        Bell& bell = bells.emplace_back(radius + 1);
+        for (int i = 0; i < (radius + 1) * (radius + 1); ++i)
+            bell[i / (radius + 1)].push_back(4096 - i * i * 37 % 1500);
+    }
+    constexpr int kWidth = 110, kHeight = 50;
+    std::vector<std::uint8_t> storage(kWidth * kHeight);
+    const Bytes levels(storage.data(), kWidth, kHeight);
+    forEachElement(levels, [](std::uint8_t& level, int x, int y) { level = (x / 7 + y / 5) % 4; });
+
+    for (Picture source : {Picture::noise(kWidth, kHeight), Picture(kWidth, kHeight, Pixel{255, 0, 77, 9})}) {
+        const Picture expected = recolored(source, [&](int x, int y) {
+            if (levels.at(x, y) == 0)
+                return source.at(x, y);
+            const Bell& bell = bells[levels.at(x, y) - 1];
+            const int radius = static_cast<int>(bell.size()) - 1;
+            WeightedMean mean;
+            for (int j = -radius; j <= radius; ++j) {
+                for (int k = -radius; k <= radius; ++k)
+                    mean.add(nearestOf(source, x + k, y + j), bell[std::abs(j)][std::abs(k)]);
+            }
+            return mean.value();
+        });
+        Picture picture = source;
+        blurByLevel(source.pixels(), levels, bells, picture.pixels());
+        EXPECT_EQ(picture, expected);
+    }
+}
+
+TEST(Strokes, SketchBGoesThroughTheStatedPointsOfItsCurve) {
+    // On white, each grey is lifted to one point of the curve.
+    for (const auto& [grey, expected] : {std::pair{40, 0}, {87, 27}, {117, 58}, {152, 102}, {195, 168}, {228, 224}}) {
+        Picture picture(3, 3, opaqueGrey(255));
+        picture.pixels().at(1, 1) = pack(opaqueGrey(grey));
+        EXPECT_EQ(after(1038, picture).at(1, 1), opaqueGrey(expected)) << grey;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "effects/enhance/Looks.h"
 #include "effects/pixels/Arithmetic.h"
+#include "effects/pixels/Gaussian.h"
 #include "effects/pixels/Sums.h"
 
 #include <numeric>
@@ -99,19 +100,6 @@ void smear(int lines, int length, int count, int radius, At at) {
             addPlace(place - radius, -1);
         }
     });
-}
-
-/// The weights from the centre outwards, in 1/65536.
-std::vector<int> halfBell(int radius) {
-    constexpr float kRootTwoPi = 2.5066283F;
-    const float sigma = static_cast<float>(radius) / 3;
-    const float scale = 1 / (sigma * kRootTwoPi);
-    std::vector<int> weights;
-    for (int k = 0; k <= radius; ++k) {
-        const double exponent = -static_cast<float>(k * k) / (2 * sigma * sigma);
-        weights.push_back(toInt(65536 * std::exp(exponent) * scale));
-    }
-    return weights;
 }
 
 /// For each place of a line, divides by the weights that fall inside the line.

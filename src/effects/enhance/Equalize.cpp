@@ -16,36 +16,75 @@ constexpr int kFinishedLuma = 205;
 constexpr int kSmallestTile = 16;
 constexpr int kUsualTiles = 8;
 
-/// For each pixel of one row, the lumas of its window that do not come before it. Comparing whole rows of bytes at a
-/// time is quicker, at the radii in use, than a sliding histogram that must be summed for every pixel.
-struct WindowsAhead {
-    std::vector<std::uint16_t> notBrighter;
-    std::vector<std::uint8_t> darkest;
-    std::vector<std::uint8_t> brightest;
+/// The lumas in a moving window. Each answer is sought from the one before it, which in a photograph is near.
+class SlidingHistogram {
+public:
+    void add(int luma) {
+        ++counts_[luma];
+        upToMark_ += luma <= mark_;
+        darkest_ = std::min(darkest_, luma);
+        brightest_ = std::max(brightest_, luma);
+    }
+    void remove(int luma) {
+        --counts_[luma];
+        upToMark_ -= luma <= mark_;
+    }
 
-    void measure(Bytes lumas, int y, int radius) {
-        notBrighter.assign(lumas.width, 0);
-        darkest.assign(lumas.width, kStudioWhite);
-        brightest.assign(lumas.width, kStudioBlack);
-        const std::uint8_t* own = lumas.row(y);
-        std::uint16_t* count = notBrighter.data();
-        std::uint8_t* low = darkest.data();
-        std::uint8_t* high = brightest.data();
-        for (int row = y; row <= std::min(y + radius, lumas.height - 1); ++row) {
-            const std::uint8_t* others = lumas.row(row);
-            for (int dx = row == y ? 0 : -radius; dx <= radius; ++dx) {
-                const int end = lumas.width - std::max(dx, 0);
-#pragma GCC ivdep
-                for (int x = std::max(-dx, 0); x < end; ++x) {
-                    const std::uint8_t other = others[x + dx];
-                    count[x] += other <= own[x];
-                    low[x] = std::min(low[x], other);
-                    high[x] = std::max(high[x], other);
-                }
-            }
+    int countUpTo(int luma) {
+        while (mark_ < luma)
+            upToMark_ += counts_[++mark_];
+        while (mark_ > luma)
+            upToMark_ -= counts_[mark_--];
+        return upToMark_;
+    }
+    /// The darkest and the brightest luma. The window must not be empty.
+    std::pair<int, int> range() {
+        while (counts_[darkest_] == 0)
+            ++darkest_;
+        while (counts_[brightest_] == 0)
+            --brightest_;
+        return {darkest_, brightest_};
+    }
+
+private:
+    std::array<int, 256> counts_{};
+    int mark_ = 0;
+    int upToMark_ = 0;
+    int darkest_ = 255;
+    int brightest_ = 0;
+};
+
+/// Gives row y its equalised lumas. The histogram holds only the part of each window that is not finished yet.
+void equalizeRow(Bytes lumas, int y, int radius, LocalRange range, std::span<int> equalized) {
+    const int above = std::min(y, radius);
+    const int below = std::min(lumas.height - 1 - y, radius);
+    SlidingHistogram ahead;
+    for (int x = -radius; x < lumas.width; ++x) {
+        if (x + radius < lumas.width) {
+            for (int row = y; row <= y + below; ++row)
+                ahead.add(lumas.at(x + radius, row));
+        }
+        if (x < 0)
+            continue;
+
+        const int own = lumas.at(x, y);
+        const int left = std::min(x, radius);
+        const int columns = left + 1 + std::min(lumas.width - 1 - x, radius);
+        const int finished = above * columns + left;
+        const int rank = ahead.countUpTo(own) + (own >= kFinishedLuma ? finished : 0);
+        const auto [darkest, brightest] = ahead.range();
+        const int low = finished ? std::min(darkest, kFinishedLuma) : darkest;
+        const int high = finished ? std::max(brightest, kFinishedLuma) : brightest;
+        const int spread = range == LocalRange::Full ? kStudioRange : high - low;
+        equalized[x] = low + rank * spread / ((above + 1 + below) * columns);
+
+        ahead.remove(own);
+        if (x >= radius) {
+            for (int row = y + 1; row <= y + below; ++row)
+                ahead.remove(lumas.at(x - radius, row));
         }
     }
-};
+}
 
 /// Cuts every bin to four times the even share, and spreads what was cut over the rest.
 void limitContrast(std::span<std::int64_t> bins, std::int64_t area) {
@@ -132,24 +171,15 @@ int HistEqualLHE(Pixels image, int radius, LocalRange range) {
         return kAmeNoWorkBuffer;
 
     forEachBand(image.height, image.width, [=](int first, int end) {
-        WindowsAhead ahead;
+        std::vector<int> equalized(image.width);
         for (int y = first; y < end; ++y) {
-            ahead.measure(lumas, y, radius);
-            const int above = std::min(y, radius);
-            const int rows = above + 1 + std::min(image.height - 1 - y, radius);
-#pragma GCC ivdep
-            for (int x = 0; x < image.width; ++x) {
-                const int left = std::min(x, radius);
-                const int columns = left + 1 + std::min(image.width - 1 - x, radius);
-                const int finished = above * columns + left;
-                const int rank = ahead.notBrighter[x] + (lumas.at(x, y) >= kFinishedLuma ? finished : 0);
-                const int low = std::min<int>(ahead.darkest[x], finished ? kFinishedLuma : kStudioWhite);
-                const int high = std::max<int>(ahead.brightest[x], finished ? kFinishedLuma : kStudioBlack);
-                const int spread = range == LocalRange::Full ? kStudioRange : high - low;
-                Pixel p = unpack(image.at(x, y));
-                setStudioLuma(p, low + quotient(rank * spread, rows * columns));
-                image.at(x, y) = pack(p);
-            }
+            equalizeRow(lumas, y, radius, range, equalized);
+            std::ranges::transform(std::span(image.row(y), image.width), equalized, image.row(y),
+                                   [](Word word, int luma) {
+                                       Pixel p = unpack(word);
+                                       setStudioLuma(p, luma);
+                                       return pack(p);
+                                   });
         }
     });
     return kAmeOk;

@@ -7,6 +7,7 @@
 #include "effects/enhance/StudioLuma.h"
 #include "effects/hdr/AverageLight.h"
 #include "effects/pixels/Arithmetic.h"
+#include "effects/pixels/Gaussian.h"
 #include "effects/pixels/Histogram.h"
 
 #include <span>
@@ -116,7 +117,7 @@ int blendHighPass(Pixels image, int radius, Blend blend) {
 }
 
 int HdrArtBorder(Pixels image) {
-    const int radius = limit_min_max((std::min(image.width, image.height) / 5 * 26 - 2496) / 422 + 6, 0, 32);
+    const int radius = blurRadiusFor(std::min(image.width, image.height) / 5);
     return blendHighPass(image, radius, [](int detail, int original) {
         return linearLight(original, dodged(detail, 255 - std::max(0, detail - 128)));
     });

@@ -10,6 +10,7 @@ using namespace effects;
 namespace {
 
 constexpr int kKernelBits = 10;
+constexpr float kRootTwoPi = 2.5066283F;
 
 /// out[i] = the sum of kernel[k] * tap(k)[i]. It goes a cache-sized run at a time, tap by tap, which vectorises.
 template <class Tap>
@@ -62,8 +63,17 @@ void blur(Pixels dst, Pixels tmp, Pixels src, std::span<const int> kernel, Read 
 
 }  // namespace
 
+std::vector<int> effects::halfBell(int radius) {
+    const float sigma = static_cast<float>(radius) / 3;
+    std::vector<int> weights;
+    for (int k = 0; k <= radius; ++k) {
+        const double exponent = static_cast<float>(-k * k) / (2 * sigma * sigma);
+        weights.push_back(toInt(65536 * std::exp(exponent) / (sigma * kRootTwoPi)));
+    }
+    return weights;
+}
+
 std::vector<int> GenerateGuassianKernel_1D(int radius, float sigma) {
-    constexpr float kRootTwoPi = 2.5066283F;
     std::vector<float> bell;
     for (int i = -radius; i <= radius; ++i)
         bell.push_back(std::exp(-0.5F * static_cast<float>(i * i) / (sigma * sigma)) / (sigma * kRootTwoPi));

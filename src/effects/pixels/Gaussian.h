@@ -5,6 +5,20 @@
 #include <span>
 #include <vector>
 
+namespace effects {
+
+inline constexpr int kLargestBlurRadius = 32;
+
+/// The radius of a blur that suits a feature `length` pixels across.
+constexpr int blurRadiusFor(int length) {
+    return limit_min_max((26 * length - 2496) / 422 + 6, 0, kLargestBlurRadius);
+}
+
+/// The weights of a Gaussian whose sigma is a third of `radius`, from the centre outwards, in 1/65536.
+std::vector<int> halfBell(int radius);
+
+}  // namespace effects
+
 /// 2 * radius + 1 weights that sum to a little under 1024.
 std::vector<int> GenerateGuassianKernel_1D(int radius, float sigma);
 

@@ -1,5 +1,6 @@
 #include "effects/tiltshift/BlurMap.h"
 
+#include "effects/pixels/Gaussian.h"
 #include "effects/pixels/Loops.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ enum Shape { kBand, kCircle, kEllipse };
 /// `beyond(x, y)` is the distance past the edge of the sharp zone, in units of which `stretch` make a pixel.
 template <class Distance>
 void fillRamp(Bytes map, int rampLength, int stretch, Distance beyond) {
-    const int largest = limit_min_max((26 * rampLength - 2496) / 422 + 6, 0, kLargestBlurRadius);
+    const int largest = blurRadiusFor(rampLength);
     const int length = std::max(1, rampLength * stretch);
     forEachElement(map, [=](std::uint8_t& radius, int x, int y) {
         radius = static_cast<std::uint8_t>(largest * limit_min_max(beyond(x, y), 0, length) / length);

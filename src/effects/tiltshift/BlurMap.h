@@ -4,8 +4,6 @@
 
 namespace effects {
 
-inline constexpr int kLargestBlurRadius = 32;
-
 /// Gives each pixel its blur radius: 0 in the sharp zone, rising outside it to a limit that grows with the picture.
 void fillBlurMap(Bytes map, const AME_TILTSHIFT_INFO& zone);
 

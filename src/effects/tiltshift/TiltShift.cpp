@@ -1,9 +1,10 @@
 #include "effects/tiltshift/TiltShift.h"
 
+#include "effects/pixels/Gaussian.h"
 #include "effects/pixels/Loops.h"
 #include "effects/tiltshift/BlurMap.h"
 
-#include <cmath>
+#include <numeric>
 #include <vector>
 
 using namespace effects;
@@ -28,12 +29,8 @@ const Kernel& kernelOf(int radius) {
         for (int r = 1; r <= kLargestBlurRadius; ++r) {
             Kernel& kernel = kernels[r];
             kernel.radius = r;
-            const float sigma = static_cast<float>(r) / 3;
-            for (int k = 0; k <= r; ++k) {
-                const double exponent = static_cast<float>(-k * k) / (2 * sigma * sigma);
-                kernel.weights[k] = toInt(65536 * std::exp(exponent) / (sigma * 2.5066283F));
-                kernel.sumUpTo[k] = k ? kernel.sumUpTo[k - 1] + kernel.weights[k] : 0;
-            }
+            std::ranges::copy(halfBell(r), kernel.weights.begin());
+            std::partial_sum(kernel.weights.begin() + 1, kernel.weights.end(), kernel.sumUpTo.begin() + 1);
         }
         return kernels;
     }();

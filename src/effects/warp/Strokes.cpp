@@ -86,7 +86,8 @@ int DoWarpNeon(AME_IMAGE& image, AME_INST& inst) {
 }
 
 int DoWarpSketch_B_FixMosaic(AME_IMAGE& image, AME_INST& inst) {
-    static const Curve contrast = levelsCurve(57, 245, 1 / 1.5, 0, 255);
+    static const Curve contrast = curveThrough(
+        {{0, 0}, {57, 0}, {100, 27}, {128, 58}, {160, 102}, {200, 168}, {230, 224}, {245, 255}, {255, 255}});
     // Lifting the blacks keeps the noise of dark areas from being divided up into blocks.
     const auto lifted = [](const Pixel& p) { return 20 + (luma4(p) * 235 + 127) / 255; };
     return forInteriorWithGreys(image, inst, lifted, [](Pixel& p, Bytes greys, int x, int y) {
