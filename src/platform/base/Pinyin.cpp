@@ -1,5 +1,7 @@
 #include "platform/base/Pinyin.h"
 
+#include <QHash>
+
 #include <unicode/translit.h>
 
 namespace base {
@@ -16,14 +18,20 @@ QString romanized(const QString& character) {
         return std::unique_ptr<icu::Transliterator>(
             icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
     }();
+    // So is each call of it, and a list of friends repeats its characters a great deal.
+    static QHash<QString, QString> known;
     static std::mutex mutex;
     if (!transliterator)
         return character;
 
-    icu::UnicodeString text(reinterpret_cast<const char16_t*>(character.utf16()), int(character.size()));
     const std::scoped_lock lock(mutex);
-    transliterator->transliterate(text);
-    return QString::fromUtf16(text.getBuffer(), text.length());
+    QString& spelling = known[character];
+    if (spelling.isEmpty()) {
+        icu::UnicodeString text(reinterpret_cast<const char16_t*>(character.utf16()), int(character.size()));
+        transliterator->transliterate(text);
+        spelling = QString::fromUtf16(text.getBuffer(), text.length());
+    }
+    return spelling;
 }
 
 }  // namespace
