@@ -25,6 +25,8 @@ RVKShareTask::RVKShareTask(std::shared_ptr<RVKSharer> sharer, Method method, QVa
 
 void RVKShareTask::setUploadProgressDelegate(Weak<UploadProgressDelegate> delegate) {
     uploadProgressDelegate_ = std::move(delegate);
+    if (status_ == Status::Running)
+        sharer_->setUploadProgressDelegate(uploadProgressDelegate_);
 }
 
 void RVKShareTask::start() {

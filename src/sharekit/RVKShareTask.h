@@ -39,7 +39,7 @@ public:
 
     const Weak<RVKShareTaskDelegate>& delegate() const { return delegate_; }
     void setDelegate(Weak<RVKShareTaskDelegate> delegate) { delegate_ = std::move(delegate); }
-    /// Handed to the account when the task starts.
+    /// Handed to the account when the task starts, or at once if it is running.
     void setUploadProgressDelegate(Weak<sharekit::UploadProgressDelegate> delegate);
 
     /// A sharekit::ErrorCode or the network's own number. A failed task may have none.

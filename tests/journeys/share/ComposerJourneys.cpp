@@ -211,6 +211,20 @@ TEST_F(Composer, TheQueueIsHeldByItsQuestionsAndGoesOnAfterThem) {
     EXPECT_EQ(standIn.uploads().size(), 1u);
 }
 
+TEST_F(Composer, ARowThatWasOutOfSightComesIntoViewAndShowsItsProgress) {
+    addTickedAccount(SharerType::Twitter);
+    openWithPhotos(1);
+    constexpr int kItems = 30;
+    record().setShareItemArray(library::Selection(kItems, record().shareItemArray.front()));
+    standIn.script("update_with_media", {.body = {}, .headers = {}, .fault = "stall"});
+    send();
+    for (int tag = 0; tag < kItems - 1; ++tag)
+        service().cancelTaskWithTag(tag);
+    service().doTask();
+    wait(3);
+    EXPECT_TRUE(comesToSee("99.9%"));
+}
+
 TEST_F(Composer, ItemsAreRemovedInTheGridAndAddedInTheGallery) {
     openWithPhotos(6, RVSceneTag::Gallery);
     const library::Selection all = record().shareItemArray;
