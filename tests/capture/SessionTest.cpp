@@ -152,7 +152,9 @@ TEST_F(Session, CameraSettingsNeedACameraAndAFocusRunReportsItsEnd) {
     rig.startPhoto();
     rig.camera->setFlashMode(av::LightMode::On);
     rig.useCamera(CameraPosition::Front);
-    EXPECT_EQ(av::Camera::at(CameraPosition::Front)->flashMode(), av::LightMode::On);
+    EXPECT_EQ(av::Camera::at(CameraPosition::Front)->flashMode(), av::LightMode::Off);
+    rig.useCamera(CameraPosition::Back);
+    EXPECT_EQ(av::Camera::at(CameraPosition::Back)->flashMode(), av::LightMode::On);
 
     const auto listener = make_shared<Listener>();
     rig.camera->setDeviceDelegate(listener);

@@ -18,7 +18,8 @@ class WebcamControls;
 /// The back or the front camera and its settings; a CaptureSession gets the pictures. Main thread only.
 ///
 /// A webcam has the controls that it has, and neither lights nor points of interest. Every other camera has
-/// everything: the built-in scene responds gently, while a picture or a movie is passed on unchanged.
+/// everything, with lights on the back only: the built-in scene responds gently, while a picture or a movie is passed
+/// on unchanged.
 /// A setter for something that the camera does not have does nothing.
 class Camera : public base::Object {
 public:
@@ -31,8 +32,8 @@ public:
     CameraPosition position() const { return position_; }
     const camera::SourceName& source() const { return source_; }
 
-    bool hasFlash() const { return !webcam_; }
-    bool hasTorch() const { return !webcam_; }
+    bool hasFlash() const { return !webcam_ && position_ == CameraPosition::Back; }
+    bool hasTorch() const { return hasFlash(); }
     bool hasLowLightBoost() const { return false; }
     /// In all three modes.
     bool supports(Control control) const;

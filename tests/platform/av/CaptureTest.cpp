@@ -265,11 +265,14 @@ TEST_F(Capture, LetsTheBuiltInSceneRespondToItsControls) {
 
     std::vector<bool> adjusting;
     back.adjusting(Control::Focus).observe({}, [&](bool value) { adjusting.push_back(value); });
+    back.setPointOfInterest(Control::Focus, {0.2, 0.7});
     back.setMode(Control::Focus, ControlMode::Auto);
     const auto sharpness = [](const QImage& frame) { return difference(frame, frame, 1); };
     const double whileHunting = sharpness(frameAfter(5 * kFrame));
     EXPECT_GT(sharpness(frameAfter(6 * kFrame)), 1.3 * whileHunting);
     EXPECT_EQ(adjusting, (std::vector{true, false}));
+    back.setMode(Control::Focus, ControlMode::Auto);
+    EXPECT_GT(sharpness(frameAfter(5 * kFrame)), 1.3 * whileHunting) << "It is in focus there already";
 
     back.setFlashMode(LightMode::On);
     EXPECT_GT(camera::brightnessOf(QImage::fromData(takeStill().jpeg)), brightness * 1.1);

@@ -17,6 +17,8 @@ constexpr double kSmallestDirectScale = 0.75;
 /// The share of the way to the metered gain that each frame goes.
 constexpr double kExposureSpeed = 0.25;
 constexpr double kDeepestDefocus = 0.7;
+/// What lies this near to the last point of focus is sharp already, so the lens does not hunt for it.
+constexpr double kSharpRadius = 0.1;
 constexpr double kFlashGain = 0.2;
 constexpr double kTorchGain = 0.15;
 /// Below this brightness a light that is set to Auto comes on.
@@ -119,7 +121,15 @@ void Sensor::respond(const Camera& camera, const Connection& connection, QImage&
         meteredGain_ += (gainForPoint(pixels, point) - meteredGain_) * kExposureSpeed;
     }
     applyGain(pixels, meteredGain_ * torchGain(camera, brightness_));
-    if (const double progress = camera.progress(Control::Focus); progress < 1)
+    moveLens(camera, pixels);
+}
+
+void Sensor::moveLens(const Camera& camera, QImage& pixels) {
+    const QPointF target = camera.pointOfInterest(Control::Focus);
+    const double progress = camera.progress(Control::Focus);
+    if (progress >= 1)
+        focusedAt_ = target;
+    else if (QLineF(focusedAt_, target).length() > kSharpRadius)
         defocus(pixels, kDeepestDefocus * std::sin(progress * std::numbers::pi));
 }
 

@@ -39,6 +39,7 @@ private:
     /// Swaps a large unchanging picture for a copy at about the frame's scale, which is quicker and does not shimmer.
     void useReducedCopy(Shot& shot);
     void respond(const Camera& camera, const Connection& connection, QImage& pixels);
+    void moveLens(const Camera& camera, QImage& pixels);
     bool isScene() const { return name_.kind == SourceName::Kind::Scene; }
 
     SourceName name_;
@@ -46,6 +47,8 @@ private:
     Seconds opened_;
     std::optional<Gaze> gaze_;
     QImage reduced_;
+    /// Where the last focus run ended.
+    QPointF focusedAt_{0.5, 0.5};
     double meteredGain_ = 1;
     double brightness_ = 1;
 };
