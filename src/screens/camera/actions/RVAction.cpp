@@ -35,7 +35,19 @@ void RVCallFunc::stop() {
     finishTimer_.stop();
 }
 
-RVViewAnimation::RVViewAnimation(RVActionID actionID, QVariantMap data) : RVAction(actionID, std::move(data)) {}
+RVAnimation::RVAnimation(RVActionID actionID, QVariantMap data) : RVAction(actionID, std::move(data)) {}
+
+void RVAnimation::tellTarget(void (RVAnimationTarget::*news)(const RVAction&)) const {
+    if (const auto listener = std::dynamic_pointer_cast<RVAnimationTarget>(target()))
+        std::invoke(news, *listener, *this);
+}
+
+ui::Completion RVAnimation::completion() {
+    return base::tied(this, [this](bool) {
+        tellTarget(&RVAnimationTarget::controlAnimationDidStop);
+        actionFinish();
+    });
+}
 
 void RVViewAnimation::start() {
     if (!target()) {
@@ -43,17 +55,25 @@ void RVViewAnimation::start() {
         return;
     }
     tellTarget(&RVAnimationTarget::controlAnimationWillStart);
-    const auto didStop = [this](bool) {
-        tellTarget(&RVAnimationTarget::controlAnimationDidStop);
-        actionFinish();
-    };
     ui::animate(
-        kDuration, [this] { perform(); }, base::tied(this, didStop));
+        kDuration, [this] { perform(); }, completion());
 }
 
-void RVViewAnimation::tellTarget(void (RVAnimationTarget::*news)(const RVAction&)) const {
-    if (const auto listener = std::dynamic_pointer_cast<RVAnimationTarget>(target()))
-        std::invoke(news, *listener, *this);
+void RVLayerAnimation::start() {
+    const auto animator = std::dynamic_pointer_cast<RVLayerAnimationTarget>(target());
+    if (!animator) {
+        actionFinish();
+        return;
+    }
+    if (!data().isEmpty())
+        animator->configWith(data());
+    animator->startAnimation(completion());
+}
+
+void RVLayerAnimation::stop() {
+    RVAnimation::stop();
+    if (const auto animator = std::dynamic_pointer_cast<RVLayerAnimationTarget>(target()))
+        animator->stopAnimation();
 }
 
 RVActionPtr RVSqawn::sqawnWithAnimIDs(std::initializer_list<RVActionID> actionIDs) {

@@ -23,11 +23,24 @@ protected:
 class RVAnimationTarget {
 public:
     /// Before the animation block opens, so that changes made here are not animated.
-    virtual void controlAnimationWillStart(const RVAction& action) = 0;
+    virtual void controlAnimationWillStart(const RVAction& /*action*/) {}
     virtual void controlAnimationDidStop(const RVAction& action) = 0;
 
 protected:
     ~RVAnimationTarget() = default;
+};
+
+/// A registered target that runs an animation of its own for an RVLayerAnimation.
+class RVLayerAnimationTarget : public RVAnimationTarget {
+public:
+    /// Comes first, when the action has data.
+    virtual void configWith(const QVariantMap& data) = 0;
+    /// The function must be called when the animation has stopped, or the action's sequence never goes on.
+    virtual void startAnimation(std::function<void(bool finished)> didStop) = 0;
+    virtual void stopAnimation() = 0;
+
+protected:
+    ~RVLayerAnimationTarget() = default;
 };
 
 /// One step of the camera screen's choreography. It looks its target up when it starts, and reports its finish even
@@ -75,17 +88,34 @@ private:
     base::Timer finishTimer_{this};
 };
 
+/// An action that lasts as long as an animation, and whose target may be an RVAnimationTarget.
+class RVAnimation : public RVAction {
+public:
+    explicit RVAnimation(RVActionID actionID, QVariantMap data = {});
+
+protected:
+    void tellTarget(void (RVAnimationTarget::*news)(const RVAction&)) const;
+    /// For the animation: it tells the target, and finishes the action.
+    std::function<void(bool finished)> completion();
+};
+
 /// Calls the registered function inside an animation block. If that changes nothing, it takes no time.
-class RVViewAnimation : public RVAction {
+class RVViewAnimation : public RVAnimation {
 public:
     static constexpr double kDuration = 0.3;
 
-    explicit RVViewAnimation(RVActionID actionID, QVariantMap data = {});
+    using RVAnimation::RVAnimation;
 
     void start() override;
+};
 
-private:
-    void tellTarget(void (RVAnimationTarget::*news)(const RVAction&)) const;
+/// Has an RVLayerAnimationTarget run its own animation. With any other target it finishes at once.
+class RVLayerAnimation : public RVAnimation {
+public:
+    using RVAnimation::RVAnimation;
+
+    void start() override;
+    void stop() override;
 };
 
 /// Starts its members together, and finishes with the last of them.

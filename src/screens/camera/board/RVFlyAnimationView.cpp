@@ -40,7 +40,7 @@ void RVFlyAnimationView::configWith(const QVariantMap& configuration) {
     imageView_->setFrame(camera::rectAround(startPoint_, imageView_->image().size()));
 }
 
-void RVFlyAnimationView::startAnimation(ui::Completion completion) {
+void RVFlyAnimationView::startAnimation(ui::Completion didStop) {
     const QRectF startBounds = imageView_->bounds();
     const auto fly = [startBounds, path = flightPath(startPoint_, endPoint_)](ui::Appearance& look, double progress) {
         if (!path.isEmpty())
@@ -49,11 +49,12 @@ void RVFlyAnimationView::startAnimation(ui::Completion completion) {
     };
     setHidden(false);
     imageView_->setFrame(camera::rectAround(endPoint_, startBounds.size() * scale_));
-    imageView_->addAnimation("flight", {kFlight, fly}, base::tied(this, [this, completion](bool finished) {
-                                 setHidden(!imageView_->isAnimating());
-                                 if (completion)
-                                     completion(finished);
-                             }));
+    imageView_->addAnimation("flight", {kFlight, fly}, std::move(didStop));
+}
+
+void RVFlyAnimationView::controlAnimationDidStop(const RVAction&) {
+    // A flight also stops when the next one takes its place.
+    setHidden(!imageView_->isAnimating());
 }
 
 void RVFlyAnimationView::stopAnimation() {

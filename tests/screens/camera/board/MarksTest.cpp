@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "screens/camera/actions/RVSequence.h"
 #include "screens/camera/board/RVFEWOpView.h"
 #include "screens/camera/board/RVFlyAnimationView.h"
 #include "screens/camera/board/RVZoomBar.h"
@@ -102,15 +103,18 @@ using FlyView = test::BoardTest;
 
 TEST_F(FlyView, TossesAFallingPictureUpFirstAndThenHides) {
     const auto view = stage().add<RVFlyAnimationView>(stage().bounds());
-    view->configWith(
-        {{"RelativePath", "modeBtn.png"}, {"StartPoint", "{100, 100}"}, {"EndPoint", "{300, 400}"}, {"Scale", "0.5"}});
+    const QVariantMap flight{
+        {"RelativePath", "modeBtn.png"}, {"StartPoint", "{100, 100}"}, {"EndPoint", "{300, 400}"}, {"Scale", "0.5"}};
+    RVSequence::registerTarget(view.get(), [] {}, RVActionUpdateUI);
+    RVSequence sequence({std::make_shared<RVLayerAnimation>(RVActionUpdateUI, flight)});
+    sequence.start();
     const ui::View* picture = findPicture("modeBtn");
-    bool landed = false;
-    view->startAnimation([&](bool finished) { landed = finished; });
     wait(0.03);
     EXPECT_LT(picture->presentation().center.y(), 100);
+    EXPECT_TRUE(sequence.running());
     wait(0.3);
-    EXPECT_TRUE(landed && view->isHidden());
+    EXPECT_FALSE(sequence.running());
+    EXPECT_TRUE(view->isHidden());
     EXPECT_EQ(picture->frame(), QRectF(290, 390, 20, 20));
 }
 
