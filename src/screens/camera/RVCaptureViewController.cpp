@@ -7,6 +7,7 @@
 #include "common/RVKLocationManager.h"
 #include "frame/RVConfiguration.h"
 #include "platform/av/AudioSession.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "screens/camera/ModeTable.h"
@@ -47,6 +48,7 @@ RVCaptureViewController::RVCaptureViewController()
 }
 
 RVCaptureViewController::~RVCaptureViewController() {
+    base::logInfo("Release capture vc");
     RVKLocationManager::sharedInstance().stopLocate();
 }
 
@@ -141,6 +143,9 @@ void RVCaptureViewController::sceneWillBeLeft() {
     base::cancelPerforms(this);
     coverDelay_.stop();
     hasCamera_ = false;
+    // A movie that is still being finished holds the saving of photos back, and this screen will not hear of its end.
+    if (ui::Application::instance().isActive())
+        RMKAsycPhoto::asycManager().resumeQueue();
 }
 
 void RVCaptureViewController::initCamera() {

@@ -13,6 +13,7 @@
 #include "screens/camera/board/RVGradienter.h"
 #include "screens/camera/board/RVSVCell.h"
 #include "screens/camera/board/RVSelectViewButton.h"
+#include "screens/camera/framework/RVCaptureModeControlView.h"
 
 #include <QRegularExpression>
 
@@ -117,6 +118,22 @@ TEST_F(Controls, StaleSettingsStillGiveALivePicture) {
     EXPECT_LT(difference(screenshot(), sceneOfSize({1024, 768})), 12);
 }
 
+TEST_F(Controls, AnUnknownModeGivesWayToTheLastOfTheList) {
+    settings().photoMode = 77;
+    openCamera();
+    EXPECT_EQ(settings().photoMode, RVModeInfo::enabledModes().back().ID);
+    EXPECT_LT(difference(screenshot(), sceneOfSize({1024, 768})), 12);
+}
+
+TEST_F(Controls, WhatIsHiddenTwiceComesBack) {
+    openCamera();
+    RVCaptureModeControlView& view = *mode().modeControlView();
+    view.hideComponents();
+    view.hideComponents();
+    view.showComponents();
+    EXPECT_EQ(view.fewOpView().alpha(), 1);
+}
+
 TEST_F(Controls, ATapMetersAndAPinchZooms) {
     openCamera();
     tap({300, 200});
@@ -146,8 +163,12 @@ TEST_F(Controls, TheTorchIsOnlyTheBackCameras) {
     EXPECT_EQ(import().flashMode(), av::LightMode::Off);
 
     tapPicture("switchCameraBtn.png");
-    EXPECT_EQ(import().torchMode(), av::LightMode::Off);
-    EXPECT_EQ(camera().cameraView().opView().componentsMask() & (kOpFlash | kOpFrontFlash), kOpFrontFlash);
+    const auto lights = [this] {
+        return camera().cameraView().opView().componentsMask() & (kOpFlash | kOpTorch | kOpFrontFlash);
+    };
+    EXPECT_EQ(lights(), kOpFrontFlash);
+    switchSide();
+    EXPECT_EQ(lights(), 0u);
     tapPicture("switchCameraBtn.png");
     EXPECT_EQ(import().torchMode(), av::LightMode::On);
 }

@@ -2,6 +2,7 @@
 #include "capture/RMKMediaSession.h"
 #include "capture/imports/RMKCameraImport.h"
 #include "capture/saving/RMKAsycPhoto.h"
+#include "frame/SceneSwitching.h"
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -132,6 +133,17 @@ TEST_F(Shooting, QuittingFinishesTheRecording) {
     EXPECT_GT(test::probeDuration(library::mediaPath("MOV_1.mov"), "v"), 0.9);
     EXPECT_GT(RVAPVInfo::lastItem()->duration(), 0.9);
     EXPECT_EQ(RVConfiguration().galleryConfiguration.tipNumber, 1);
+}
+
+TEST_F(Shooting, LeavingBeforeAMovieIsCompleteDoesNotHoldPhotosBack) {
+    openVideo();
+    pressShutter();
+    ASSERT_TRUE(RMKAsycPhoto::asycManager().isPaused());
+    mode().cancelWork();
+    frame::switchToScene(RVSceneTag::Home, SceneDirection::FromBottom);
+    EXPECT_FALSE(RMKAsycPhoto::asycManager().isPaused());
+    wait(1);
+    waitUntilSaved();
 }
 
 TEST_F(Shooting, MinimisingBeforeTheRecordingHasBegunCancelsIt) {

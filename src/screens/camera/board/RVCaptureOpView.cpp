@@ -59,6 +59,13 @@ RVCameraConfiguration& settings() {
     return RVConfiguration::instance().cameraConfiguration;
 }
 
+/// The highest byte of a picked colour is its hue class, not its opacity.
+QColor ringColor(QRgb picked) {
+    constexpr float kLevels = 256;
+    const auto share = [](int channel) { return static_cast<float>(channel) / kLevels; };
+    return QColor::fromRgbF(share(qRed(picked)), share(qGreen(picked)), share(qBlue(picked)));
+}
+
 std::vector<Image> imagesNamed(const QStringList& names) {
     std::vector<Image> images;
     std::ranges::transform(names, std::back_inserter(images), Image::named);
@@ -201,8 +208,7 @@ void RVCaptureOpView::updateMoreInfoBtnStatus() {
 void RVCaptureOpView::updateDetailInfo(const QVariantMap& info) {
     if (info.contains(kRMKImagePropertyDecolorSelected)) {
         settings().colorSplashColor = info.value(kRMKImagePropertyDecolorSelected).toUInt();
-        // The highest byte is the hue class, which fromRgb() ignores.
-        lockRing_->setBackgroundColor(QColor::fromRgb(settings().colorSplashColor));
+        lockRing_->setBackgroundColor(ringColor(settings().colorSplashColor));
     } else if (!info.isEmpty()) {
         detailPanel_->show(info);
     }

@@ -1,6 +1,8 @@
 #include "screens/camera/board/RVFEWOpView.h"
 
 #include "common/ViewTools.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Gestures.h"
 #include "screens/camera/board/Decor.h"
 
@@ -150,6 +152,8 @@ QPointF RVFEWOpView::pointOf(const Mark& mark) const {
 }
 
 void RVFEWOpView::report(const Mark& mark) {
+    if (&mark == &focus_)
+        base::logInfo("update focus %@", base::toText(mark.view->center()));
     if (mark.placeable) {
         delegate_.notify(&mark == &focus_ ? &RVFEWOpViewDelegate::fewViewFocusPosChanged
                                           : &RVFEWOpViewDelegate::fewViewExposurePosChanged,

@@ -9,8 +9,8 @@ namespace {
 using image::Image;
 
 constexpr QRectF kPageFrame{2, 2, 86, 88};
-constexpr QRectF kNameFrame{0, 70, 86, 18};
-constexpr double kIconRadius = 8;
+constexpr QRectF kNameFrame{0, 74, 86, 15};
+constexpr double kIconRadius = 5;
 constexpr double kFrameCap = 9;
 constexpr ui::Transition kPageTurn{.kind = ui::Transition::Kind::CurlUp, .duration = 0.8};
 
@@ -23,7 +23,7 @@ RVSVCell::RVSVCell()
     page_->setUserInteractionEnabled(false);
     icon_->setClipsToBounds(true);
     icon_->setCornerRadius(kIconRadius);
-    nameLabel_->setFont(ui::font(11));
+    nameLabel_->setFont(ui::font(10));
     nameLabel_->setAlignment(Qt::AlignHCenter);
     nameLabel_->setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.7f));
 }

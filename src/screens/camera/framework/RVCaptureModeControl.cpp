@@ -55,9 +55,8 @@ unsigned RVCaptureModeControl::supportedOpComponents() const {
     unsigned mask = isIdle() ? masks.idle : state_ == RVCaptureState::Working ? masks.working : 0;
     if (!controller_->supportFlash())
         mask &= ~(kOpFlash | kOpTorch);
-    // The screen's flash takes the place of the camera's on the bar.
     if (isPhoto_ && camera::usesFrontCamera(settings()))
-        mask = (mask & ~kOpFlash) | kOpFrontFlash;
+        mask |= kOpFrontFlash;
     if (!hasFrontCamera_ || !traits_.supportFrontCam)
         mask &= ~kOpSwitchCamera;
     return mask;

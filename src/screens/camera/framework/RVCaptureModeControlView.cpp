@@ -2,6 +2,7 @@
 
 #include "common/ViewTools.h"
 #include "frame/RVConfiguration.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gestures.h"
@@ -169,6 +170,7 @@ void RVCaptureModeControlView::pinchZoomAction(ui::PinchGesture& pinch) {
     using State = ui::PinchGesture::State;
     if (pinch.state() == State::Began) {
         pinchStartZoom_ = zoomBar_->zoomValue();
+        base::logInfo("pinch start zoom %f", pinchStartZoom_);
         zoomBar_->showZoomBar();
         zoomBar_->stopAutoHide();
         commands::updateUI();

@@ -113,7 +113,9 @@ MovieTurn movieTurn(device::Orientation held, bool frontCamera) {
 }
 
 QVariantMap photoCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings) {
-    return captureInfo(record, kRMKMediaSessionPropertyPhotoDictionary, stillProperties(record, settings));
+    QVariantMap properties = stillProperties(record, settings);
+    properties.insert(kRMKMediaSessionPropertyPhotoOptimizedForiPhone4S, 0);
+    return captureInfo(record, kRMKMediaSessionPropertyPhotoDictionary, properties);
 }
 
 QVariantMap panoramaCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings) {

@@ -105,7 +105,8 @@ TEST_F(FlyView, TossesAFallingPictureUpFirstAndThenHides) {
     const auto view = stage().add<RVFlyAnimationView>(stage().bounds());
     const QVariantMap flight{
         {"RelativePath", "modeBtn.png"}, {"StartPoint", "{100, 100}"}, {"EndPoint", "{300, 400}"}, {"Scale", "0.5"}};
-    RVSequence::registerTarget(view.get(), [] {}, RVActionUpdateUI);
+    RVSequence::registerTarget(
+        view.get(), [] {}, RVActionUpdateUI);
     RVSequence sequence({std::make_shared<RVLayerAnimation>(RVActionUpdateUI, flight)});
     sequence.start();
     const ui::View* picture = findPicture("modeBtn");

@@ -122,7 +122,7 @@ TEST_F(TopBar, PickedColourKeepsItsHueClassAndLeavesTheDetails) {
     showComponents(kOpColorSplashLock);
     tapPicture("unlockBtn");
     EXPECT_TRUE(settings.colorSplashLocked);
-    EXPECT_EQ(findPicture("lockBtn")->backgroundColor(), QColor(255, 128, 0));
+    EXPECT_EQ(findPicture("lockBtn")->backgroundColor(), QColor::fromRgbF(255 / 256.f, 0.5f, 0));
 }
 
 TEST(ExposureTime, ReadsRightAtAnySpeed) {
