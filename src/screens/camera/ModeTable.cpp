@@ -3,6 +3,13 @@
 #include "platform/base/Log.h"
 #include "screens/camera/framework/RVCaptureNormalModeControl.h"
 #include "screens/camera/framework/RVCaptureTouchModeControl.h"
+#include "screens/camera/modes/antishake/RVCaptureAntiShakingModeControl.h"
+#include "screens/camera/modes/countdown/RVCaptureTimeLapseModeControl.h"
+#include "screens/camera/modes/faces/RVCaptureFaceTimerModeControl.h"
+#include "screens/camera/modes/faces/RVCaptureSmileShutterModeControl.h"
+#include "screens/camera/modes/panorama/RVCapturePMKModeControl.h"
+#include "screens/camera/modes/splash/RVCaptureColorSplashModeControl.h"
+#include "screens/camera/modes/tiltshift/RVCaptureTiltShiftModeControl.h"
 
 namespace camera {
 namespace {
@@ -20,6 +27,13 @@ struct Row {
 constexpr Row kModes[] = {
     {"RVCaptureNormalModeControl", make<RVCaptureNormalModeControl>},
     {"RVCaptureTouchModeControl", make<RVCaptureTouchModeControl>},
+    {"RVCaptureTiltShiftModeControl", make<RVCaptureTiltShiftModeControl>},
+    {"RVCaptureColorSplashModeControl", make<RVCaptureColorSplashModeControl>},
+    {"RVCapturePMKModeControl", make<RVCapturePMKModeControl>},
+    {"RVCaptureFaceTimerModeControl", make<RVCaptureFaceTimerModeControl>},
+    {"RVCaptureSmileShutterModeControl", make<RVCaptureSmileShutterModeControl>},
+    {"RVCaptureTimeLapseModeControl", make<RVCaptureTimeLapseModeControl>},
+    {"RVCaptureAntiShakingModeControl", make<RVCaptureAntiShakingModeControl>},
 };
 
 }  // namespace

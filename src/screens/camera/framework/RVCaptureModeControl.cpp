@@ -18,8 +18,6 @@ namespace {
 namespace commands = camera::commands;
 using Position = RVCameraConfiguration::Position;
 
-/// Only the tilt-shift mode can show it.
-constexpr int kTiltShiftEffectID = 1041;
 constexpr QPointF kMiddle{0.5, 0.5};
 constexpr QPointF kMeteringPoint{0.5, 0.4449};
 /// After a movie, before the next can be started.
@@ -126,7 +124,7 @@ void RVCaptureModeControl::updateFocusExposureConfiguration() {
 
 void RVCaptureModeControl::updateEffectConfiguration() {
     const int saved = settings().curEffectID();
-    if (saved == kTiltShiftEffectID || !RVCategory::allEffects().contains(QString::number(saved)))
+    if (saved == camera::kTiltShiftEffectID || !RVCategory::allEffects().contains(QString::number(saved)))
         settings().setCurEffectID(render::kNoEffectID);
     showEffect(*RVCategory::effectInfoWithEffectID(settings().curEffectID()));
 }

@@ -19,6 +19,9 @@ namespace camera {
 /// The top bar of a mode that has nothing special to offer.
 inline constexpr unsigned kUsualComponents = kOpHome | kOpFlash | kOpSwitchCamera | kOpEffectPicker;
 
+/// Only the tilt-shift mode can show it.
+inline constexpr int kTiltShiftEffectID = 1041;
+
 /// What the top bar shows, as RVOpComponent bits, before the camera's own limits. It is empty while a mode finishes.
 struct ComponentMasks {
     unsigned idle = 0;
@@ -99,7 +102,7 @@ public:
     void fePointChanged(QPointF point);
     void focusPointChanged(QPointF point);
     void exposurePointChanged(QPointF point);
-    void zoomValueChanged(double value);
+    virtual void zoomValueChanged(double value);
 
 protected:
     static RVCameraConfiguration& settings();

@@ -67,7 +67,6 @@ public:
 protected:
     /// One that is transparent already stays so after showComponents().
     void hideComponent(const std::shared_ptr<ui::View>& view);
-    virtual void pinchZoomAction(ui::PinchGesture& pinch);
     /// From the view's coordinates to 0 to 1.
     QPointF normalized(QPointF point) const { return {point.x() / width(), point.y() / height()}; }
 
@@ -84,6 +83,7 @@ private:
 
     void addSwipe(unsigned directions, void (RVCaptureModeControl::*step)());
     void setSwipesEnabled(bool enabled);
+    void pinchZoomAction(ui::PinchGesture& pinch);
     void videoPauseBtnPressed();
 
     Weak<RVCaptureModeControl> modeControl_;
