@@ -12,7 +12,7 @@ struct Suite {
     Suite(std::string name, std::function<void()> run);
 };
 
-/// Prints "suite.figure value".
+/// Prints one line. The figure is named with its suite: "ui.repaint".
 void report(std::string_view figure, double value);
 
 double seconds(const std::function<void()>& work);

@@ -52,8 +52,8 @@ void run() {
         const double baseline = bench::seconds([&] { bare(path); });
         ratios.push_back(bench::seconds([&] { editAndSave(item); }) / baseline);
     }
-    bench::report("save", bench::median(ratios));
-    bench::report("memory_mb", bench::peakResidentMegabytes());
+    bench::report("editor.save", bench::median(ratios));
+    bench::report("editor.memory_mb", bench::peakResidentMegabytes());
 }
 
 const bench::Suite suite("editor", run);

@@ -77,10 +77,10 @@ void run() {
         ratios.push_back(comparison.ratio);
         slowest = std::max(slowest, {ratios.back(), look->effectID});
     }
-    bench::report("median", bench::median(ratios));
-    bench::report("slowest", slowest.first);
-    bench::report("slowest_id", slowest.second);
-    bench::report("baseline_ms", 1000 * bench::median(baselines));
+    bench::report("preview.median", bench::median(ratios));
+    bench::report("preview.slowest", slowest.first);
+    bench::report("preview.slowest_id", slowest.second);
+    bench::report("preview.baseline_ms", 1000 * bench::median(baselines));
 }
 
 const bench::Suite kSuite("preview", run);

@@ -26,7 +26,7 @@ void measureUpload() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (task->status() != RVKShareTask::Status::Finished || standIn.uploads().at(0).size != kVideoBytes)
         throw std::runtime_error("The video did not arrive");
-    bench::report("growth_mb", bench::peakResidentMegabytes() - before);
+    bench::report("share.growth_mb", bench::peakResidentMegabytes() - before);
 }
 
 const bench::Suite kSuite("share", measureUpload);
