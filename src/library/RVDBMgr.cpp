@@ -35,19 +35,30 @@ bool isEmpty(library::Connection& connection) {
     return connection.value("SELECT count(*) FROM sqlite_master") == QVariant(0);
 }
 
+// A statement that fails for another reason, such as a locked file, is no evidence of damage to either of these.
+
+/// SQLite's own check passes a table that is missing, or a column whose name has been garbled.
+bool lacksOurSchema(library::Connection& connection) {
+    const auto definitions = connection.run("SELECT sql FROM sqlite_master");
+    if (!definitions || definitions->isEmpty())
+        return false;
+    return !std::ranges::all_of(kSchema, [&](const char* statement) {
+        return std::ranges::any_of(*definitions, [&](const QVariantList& row) {
+            return row.first().toString().simplified() == QString(statement).simplified();
+        });
+    });
+}
+
+bool failsIntegrityCheck(library::Connection& connection) {
+    if (base::fileSize(RVDBMgr::databasePath()) > kLargestCheckedAtLaunch)
+        return false;
+    const QVariant verdict = connection.value("PRAGMA integrity_check(1)");
+    return verdict.isValid() && verdict != "ok";
+}
+
 bool isUnusable(library::Connection& connection) {
-    if (base::fileExists(damageMarkPath()))
-        return true;
-    // A statement that fails for another reason, such as a locked file, is no evidence of damage.
-    const QVariant tables =
-        connection.value("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?)", {"APVInfo", "APVInfoSearch"});
-    if (tables.isValid() && tables != QVariant(2) && !isEmpty(connection))
-        return true;
-    if (!connection.isDamaged() && base::fileSize(RVDBMgr::databasePath()) <= kLargestCheckedAtLaunch) {
-        if (const QVariant verdict = connection.value("PRAGMA quick_check(1)"); verdict.isValid() && verdict != "ok")
-            return true;
-    }
-    return connection.isDamaged();
+    return base::fileExists(damageMarkPath()) || lacksOurSchema(connection) ||
+           failsIntegrityCheck(connection) || connection.isDamaged();
 }
 
 void setAside(const QString& path) {

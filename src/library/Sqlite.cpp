@@ -39,6 +39,12 @@ QVariant column(sqlite3_stmt* statement, int index) {
     }
 }
 
+bool meansDamage(sqlite3* handle, int status) {
+    // A garbled format number in the header has no status of its own.
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB ||
+           std::string_view(sqlite3_errmsg(handle)) == "unsupported file format";
+}
+
 }  // namespace
 
 void Connection::Close::operator()(sqlite3* handle) const {
@@ -76,7 +82,7 @@ std::optional<Connection::Rows> Connection::run(const QString& statement, const 
     }
     if (status == SQLITE_DONE)
         return rows;
-    damaged_ = damaged_ || status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+    damaged_ = damaged_ || meansDamage(handle_.get(), status);
     base::logWarning("Media database: %@, in: %@", sqlite3_errmsg(handle_.get()), statement.simplified());
     return std::nullopt;
 }

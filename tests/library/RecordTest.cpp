@@ -6,6 +6,8 @@
 #include "support/Movies.h"
 #include "support/Process.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace test;
@@ -162,10 +164,14 @@ TEST(MediaDatabase, ACorruptFileIsKeptAsideAndNoMediaIsLost) {
     const QString path = RVDBMgr::databasePath();
     const QByteArray sound = base::readFile(path).value();
 
+    constexpr int kFormatNumberOffset = 47;
     const std::pair<QByteArray, QString> cases[] = {
         {"this is not a database, though it is long enough to be taken for one", ".corrupt"},
         {sound.left(sound.size() / 2), ".corrupt2"},
-        {QByteArray(sound).replace(4096, 4096, QByteArray(4096, 'x')), ".corrupt3"}};
+        {QByteArray(sound).replace(4096, 4096, QByteArray(4096, 'x')), ".corrupt3"},
+        {QByteArray(sound).replace("latitude", "latitudf"), ".corrupt4"},
+        {QByteArray(sound).replace(kFormatNumberOffset, 1, "x"), ".corrupt5"},
+        {QByteArray(sound).replace(sound.lastIndexOf("IMG_1.jpg"), 1, "X"), ".corrupt6"}};  // in the index of names
     for (const auto& [damaged, suffix] : cases) {
         base::writeFile(path, damaged);
         EXPECT_TRUE(RVDBMgr::instance().takeNeedsRebuild()) << suffix.toStdString();
@@ -174,6 +180,26 @@ TEST(MediaDatabase, ACorruptFileIsKeptAsideAndNoMediaIsLost) {
         EXPECT_THAT(listedNames(), ElementsAre("IMG_1.jpg"));
         RVDBMgr::instance().close();
     }
+    EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
+}
+
+TEST(MediaDatabase, DamageMetWhileRunningIsMendedAtTheNextLaunch) {
+    RVDBMgr::instance().open();
+    addPhoto("IMG_1.jpg");
+    QFile file(RVDBMgr::databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    const QByteArray sound = file.readAll();
+    file.seek(0);
+    file.write(QByteArray(100, 'x'));
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
+
+    // Stands for damage that the check at launch does not reach.
+    file.seek(0);
+    file.write(sound);
+    RVDBMgr::instance().close();
+    EXPECT_TRUE(RVDBMgr::instance().takeNeedsRebuild());
+    RVDBMgr::instance().close();
     EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
 }
 
