@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace net {
@@ -12,16 +13,18 @@ class HttpRequest;
 /// Posts a user's suggestion to the feedback service, as a JSON object with the application's key under "appkey".
 class FeedbackClient {
 public:
-    FeedbackClient(QString address, QString appKey);
-    ~FeedbackClient();
+    /// A post goes on when the screen that made it has gone. Main thread.
+    static FeedbackClient& shared();
 
-    /// Reports once, on a later turn of the loop, unless the client has gone. Without an address or a key it fails.
+    void setService(QString address, QString appKey);
+
+    /// Reports once, on a later turn of the loop. Without an address or a key it fails.
     void post(QVariantMap fields, std::function<void(bool sent)> finished);
 
 private:
     QString address_;
     QString appKey_;
-    std::shared_ptr<HttpRequest> request_;
+    std::list<std::shared_ptr<HttpRequest>> requests_;
 };
 
 }  // namespace net

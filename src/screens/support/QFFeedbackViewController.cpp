@@ -6,6 +6,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/image/Palette.h"
+#include "platform/net/FeedbackClient.h"
 #include "platform/ui/NavigationController.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 const QString kContactKey = QStringLiteral("Contact");
 const QString kContentKey = QStringLiteral("Content");
 constexpr int kLongestText = 255;
+constexpr double kBackPadding = 25;
 constexpr QSizeF kFormSize{540, 576};
 constexpr double kMargin = 30;
 constexpr double kWidth = kFormSize.width() - 2 * kMargin;
@@ -32,10 +34,10 @@ void dressAsPaper(ui::TextInput& input) {
 
 }  // namespace
 
-QFFeedbackViewController::QFFeedbackViewController()
-    : client_(device::services().text("feedback", "address"), device::services().text("feedback", "key")) {
+QFFeedbackViewController::QFFeedbackViewController() {
+    net::FeedbackClient::shared().setService(device::services().text("feedback", "address"), device::services().text("feedback", "key"));
     setTitle(localized("Feedback"));
-    navigationItem().setLeftItem(controls::makeBackButton(localized("Back"), this, [this] { dismiss(); }));
+    navigationItem().setLeftItem(controls::makeBackButton(localized("Back"), this, [this] { dismiss(); }, kBackPadding));
 }
 
 void QFFeedbackViewController::presentFrom(ui::ViewController& screen) {
@@ -107,7 +109,7 @@ void QFFeedbackViewController::sendFeedback() {
         base::UserDefaults::standard().setValue(kContactKey, contact);
         post.insert("contact", QVariantMap{{"plain", contact}});
     }
-    client_.post(post, base::tied(this, [this](bool sent) { postFinished(sent); }));
+    net::FeedbackClient::shared().post(post, base::tied(this, [this](bool sent) { postFinished(sent); }));
 }
 
 void QFFeedbackViewController::postFinished(bool sent) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/RVTipView.h"
-#include "platform/net/FeedbackClient.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,7 +29,6 @@ private:
     void sendFeedback();
     void postFinished(bool sent);
 
-    net::FeedbackClient client_;
     bool sending_ = false;
     std::shared_ptr<RVTipView> tip_;
     std::shared_ptr<ui::TextField> contaclTextField_;

@@ -33,6 +33,14 @@ struct Support : test::Journey {
         scroll({150, 400}, {0, -800});
         tapText("Feedback");
     }
+
+    void offerService() {
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        test::setServiceValue("feedback", "address", QString("http://127.0.0.1:%1/post").arg(server.serverPort()));
+        test::setServiceValue("feedback", "key", "k");
+    }
+
+    QTcpServer server;
 };
 
 TEST_F(Support, FeedbackIsKeptUntilItHasBeenSent) {
@@ -47,10 +55,7 @@ TEST_F(Support, FeedbackIsKeptUntilItHasBeenSent) {
     ASSERT_TRUE(waitFor([&] { return sees("A network error has occurred.") && !find<RVActivityIndicator>(); }));
     tapText("Back");
 
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    test::setServiceValue("feedback", "address", QString("http://127.0.0.1:%1/post").arg(server.serverPort()));
-    test::setServiceValue("feedback", "key", "k");
+    offerService();
     tapText("Feedback");
     EXPECT_TRUE(sees("255"));
     tapText("Send");
@@ -67,6 +72,27 @@ TEST_F(Support, FeedbackIsKeptUntilItHasBeenSent) {
     wait();
     tapText("Feedback");
     EXPECT_EQ(find<ui::TextView>()->text(), "");
+}
+
+TEST_F(Support, LeavingTheFormDoesNotCutItsPostOff) {
+    offerService();
+    launch();
+    openFeedback();
+    tap(*find<ui::TextView>());
+    type("bye");
+    tapText("Send");
+    const Weak<QFFeedbackViewController> form = screen<QFFeedbackViewController>();
+    tapText("Back");
+    ASSERT_TRUE(waitFor([&] { return !form && !find<RVActivityIndicator>(); }));
+
+    ASSERT_TRUE(test::waitUntil([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* peer = server.nextPendingConnection();
+    QByteArray request;
+    ASSERT_TRUE(test::waitUntil([&] { return (request += peer->readAll()).endsWith("bye\"}"); }));
+    wait();
+    EXPECT_EQ(peer->state(), QAbstractSocket::ConnectedState);
+    peer->write("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(test::waitUntil([&] { return peer->state() != QAbstractSocket::ConnectedState; }));
 }
 
 TEST_F(Support, AfterACrashTheNextStartOffersItsReport) {
