@@ -5,6 +5,8 @@
 #include "platform/base/Archive.h"
 #include "platform/base/UserDefaults.h"
 
+#include <QRectF>
+
 namespace {
 
 using frame::between;
@@ -17,6 +19,7 @@ using Share = RVShareConfiguration;
 
 const auto isScene = between(RVSceneTag::None, RVSceneTag::Setting);
 const auto isCount = between(0, std::numeric_limits<int>::max() - 1);
+const auto isUnitPoint = [](QPointF point) { return QRectF(0, 0, 1, 1).contains(point); };
 
 /// Each of these is a key of the user defaults.
 const StoredFields<General> kGeneralFields{
@@ -68,8 +71,8 @@ const ArchivedRecord<Camera> kCamera{
         {"RVCameraConfiguration_FlashMode", &Camera::flashMode, between(Camera::Flash::Off, Camera::Flash::Auto)},
         {"RVCameraConfiguration_TorchMode", &Camera::torchMode, between(Camera::Torch::Off, Camera::Torch::On)},
         {"RVCameraConfiguration_IsFrontFlashOn", &Camera::isFrontFlashOn},
-        {"RVCameraConfiguration_FocusPoint", &Camera::focusPointOfInterest},
-        {"RVCameraConfiguration_ExposturePoint", &Camera::exposturePointOfInterest},
+        {"RVCameraConfiguration_FocusPoint", &Camera::focusPointOfInterest, isUnitPoint},
+        {"RVCameraConfiguration_ExposturePoint", &Camera::exposturePointOfInterest, isUnitPoint},
         {"RVCameraConfiguration_ZoomRate", &Camera::zoomRate, [](double rate) { return rate >= 1; }},
         {"RVCameraConfiguration_EffectCategoryName", &Camera::effectCategoryName},
         {"RVCameraConfiguration_EffectID", &Camera::effectID},
@@ -79,7 +82,7 @@ const ArchivedRecord<Camera> kCamera{
         {"RVCameraConfiguration_ShowGrid", &Camera::showGrid},
         {"RVCameraConfiguration_TiltshitfMode", &Camera::tiltshitfMode, between(0, 4)},
         {"RVCameraConfiguration_ColorSplashMode", &Camera::colorSplashMode, between(0, 1)},
-        {"RVCameraConfiguration_ColorSplashPos", &Camera::colorSplashPos},
+        {"RVCameraConfiguration_ColorSplashPos", &Camera::colorSplashPos, isUnitPoint},
         {"RVCameraConfiguration_ColorSplashColor", &Camera::colorSplashColor},
         {"RVCameraConfiguration_ColorSplashLocked", &Camera::colorSplashLocked},
     }};

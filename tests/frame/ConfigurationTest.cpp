@@ -57,6 +57,7 @@ TEST(Configuration, DamagedValuesFallBackOnTheirDefaults) {
     camera.set("RVCameraConfiguration_CameraPosition", 9);
     camera.set("RVCameraConfiguration_ZoomRate", "wide");
     camera.set("RVCameraConfiguration_FocusPoint", 3);
+    camera.set("RVCameraConfiguration_ColorSplashPos", QString("{7, -1}"));
     camera.set("RVCameraConfiguration_ShowGrid", true);
     auto& defaults = base::UserDefaults::standard();
     defaults.setValue("RVCameraConfiguration", camera.toData());
@@ -67,6 +68,7 @@ TEST(Configuration, DamagedValuesFallBackOnTheirDefaults) {
     EXPECT_EQ(settings.cameraConfiguration.cameraPosition, Camera::Position::Back);
     EXPECT_EQ(settings.cameraConfiguration.zoomRate, 1);
     EXPECT_EQ(settings.cameraConfiguration.focusPointOfInterest, QPointF(0.5, 0.5));
+    EXPECT_EQ(settings.cameraConfiguration.colorSplashPos, QPointF(0.5, 0.5));
     EXPECT_TRUE(settings.cameraConfiguration.showGrid);
     EXPECT_TRUE(settings.videoBig);
 }
