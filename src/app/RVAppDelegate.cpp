@@ -13,6 +13,7 @@
 #include "platform/gl/View.h"
 #include "platform/ui/Window.h"
 #include "render/REKGPUEffectData.h"
+#include "screens/home/FirstStartPass.h"
 #include "screens/support/CrashReportSender.h"
 
 namespace {
@@ -117,7 +118,7 @@ void RVAppDelegate::loadSettings() {
 void RVAppDelegate::openFirstScene() {
     RVConfiguration& settings = RVConfiguration::instance();
     // The home screen does this work itself, behind an overlay.
-    const bool hasLongWork = settings.needRebuildDB || settings.version.longTimeUpdate();
+    const bool hasLongWork = home::FirstStartPass::isDue();
     if (!hasLongWork)
         settings.updateIfNeed();
 

@@ -46,9 +46,11 @@ void importFile(const QString& path) {
         store(*candidate);
 }
 
-void importUnlistedFiles() {
+void importUnlistedFiles(const std::stop_token& stop) {
     std::vector<Candidate> candidates;
     for (QDirIterator files(mediaPath(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        if (stop.stop_requested())
+            return;
         if (auto candidate = candidateFor(files.next()))
             candidates.push_back(std::move(*candidate));
     }
@@ -57,7 +59,11 @@ void importUnlistedFiles() {
         return std::tuple(candidate.provenance.created.toSecsSinceEpoch(), candidate.fileName.size(),
                           candidate.fileName);
     });
-    std::ranges::for_each(candidates, store);
+    for (const Candidate& candidate : candidates) {
+        if (stop.stop_requested())
+            return;
+        store(candidate);
+    }
 }
 
 }  // namespace library

@@ -57,8 +57,8 @@ bool failsIntegrityCheck(library::Connection& connection) {
 }
 
 bool isUnusable(library::Connection& connection) {
-    return base::fileExists(damageMarkPath()) || lacksOurSchema(connection) ||
-           failsIntegrityCheck(connection) || connection.isDamaged();
+    return base::fileExists(damageMarkPath()) || lacksOurSchema(connection) || failsIntegrityCheck(connection) ||
+           connection.isDamaged();
 }
 
 void setAside(const QString& path) {

@@ -25,8 +25,8 @@ void RVGalleryController::reimportDCIMItem(const QString& path) {
     library::importFile(path);
 }
 
-void RVGalleryController::rebuildFromMediaFolder() {
-    library::importUnlistedFiles();
+void RVGalleryController::rebuildFromMediaFolder(const std::stop_token& stop) {
+    library::importUnlistedFiles(stop);
 }
 
 void RVGalleryController::importTestFile(int count) {

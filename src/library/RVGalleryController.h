@@ -5,6 +5,7 @@
 #include "library/RVGroupStrategy.h"
 
 #include <map>
+#include <stop_token>
 
 /// Posted on the main thread when the cache holds the new thumbnail of an item that has finished processing.
 inline const QString kFinishReloadItemThumb = QStringLiteral("FinishReloadItemThumb");
@@ -22,7 +23,7 @@ public:
     /// Makes a record for a file of the media folder that has none. Any thread.
     static void reimportDCIMItem(const QString& path);
     /// The same for every file of the folder, oldest first. It takes long; any thread.
-    static void rebuildFromMediaFolder();
+    static void rebuildFromMediaFolder(const std::stop_token& stop = {});
     /// Fills the library for a trial: that many records made from Documents/Test.jpg, if there is such a file.
     static void importTestFile(int count);
 

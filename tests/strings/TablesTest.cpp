@@ -23,7 +23,8 @@ using Table = std::map<QString, Entry>;
 std::map<QString, QString> filesBelow(const QString& folder, const QStringList& patterns) {
     const QDir root(test::sourcePath("."));
     std::map<QString, QString> texts;
-    for (QDirIterator files(root.filePath(folder), patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(root.filePath(folder), patterns, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         const QString path = files.next();
         texts[root.relativeFilePath(path)] = QString::fromUtf8(base::readFile(path).value());
     }

@@ -21,7 +21,8 @@ void FeedbackClient::post(QVariantMap fields, std::function<void(bool)> finished
     fields.insert("appkey", appKey_);
     // A request without an address fails like any other that cannot connect.
     const auto request = HttpRequest::create(HttpMethod::Post, appKey_.isEmpty() ? QString() : address_);
-    const auto end = [this, entry = requests_.insert(requests_.end(), request), finished = std::move(finished)](bool sent) {
+    const auto end = [this, entry = requests_.insert(requests_.end(), request),
+                      finished = std::move(finished)](bool sent) {
         requests_.erase(entry);
         finished(sent);
     };

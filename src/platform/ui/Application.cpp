@@ -119,6 +119,7 @@ void Application::warnOfLowMemory() {
 
 void Application::terminate() {
     host_.reset();
+    base::notifications().post(kQuitRequested);
     suspend();
     const QDeadlineTimer deadline(kLongestFarewell);
     for (base::turnMainLoop(); (backgroundTasks > 0 || base::isBackgroundBusy()) && !deadline.hasExpired();

@@ -15,6 +15,8 @@ inline const QString kDidBecomeActive = QStringLiteral("UIApplicationDidBecomeAc
 inline const QString kWillResignActive = QStringLiteral("UIApplicationWillResignActiveNotification");
 inline const QString kDidEnterBackground = QStringLiteral("UIApplicationDidEnterBackgroundNotification");
 inline const QString kWillEnterForeground = QStringLiteral("UIApplicationWillEnterForegroundNotification");
+/// Before the application waits for its background work to end: what can be taken up again later should stop now.
+inline const QString kQuitRequested = QStringLiteral("ApplicationQuitRequested");
 inline const QString kWillTerminate = QStringLiteral("UIApplicationWillTerminateNotification");
 inline const QString kDidReceiveMemoryWarning = QStringLiteral("UIApplicationDidReceiveMemoryWarningNotification");
 

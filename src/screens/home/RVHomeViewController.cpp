@@ -3,10 +3,10 @@
 #include "frame/RVConfiguration.h"
 #include "frame/RVVersionChecker.h"
 #include "frame/SceneSwitching.h"
-#include "library/RVGalleryController.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Localization.h"
+#include "platform/base/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/home/RVLongTimeUpdateView.h"
 #include "screens/home/RVSingleView.h"
@@ -57,9 +57,9 @@ int itemLeadingTo(RVSceneTag scene) {
     }
 }
 
-bool isLongWorkDue() {
-    const RVConfiguration& settings = RVConfiguration::instance();
-    return settings.needRebuildDB || settings.version.longTimeUpdate();
+/// How long the spinner orbits before a screen opens: 0.50 to 1.49 seconds.
+double entryDelay() {
+    return QRandomGenerator::global()->bounded(50, 150) / 100.0;
 }
 
 /// Lets the mouse wheel turn the wheel.
@@ -116,7 +116,7 @@ void RVHomeViewController::viewDidLoad() {
         settings.firstMark &= ~RVConfiguration::kSpinHomeWheel;
         settings.save();
     }
-    if (isLongWorkDue()) {
+    if (home::FirstStartPass::isDue()) {
         base::post(this, [this] { longTimeUpdate(); });
         return;
     }
@@ -181,24 +181,32 @@ void RVHomeViewController::runWheel() {
 
 void RVHomeViewController::wheelDidStop() {
     inertiaTimer_.stop();
-    for (int item = 0; item < home::Wheel::kItemCount; ++item)
-        singleViews_[item]->setHaloShown(item == wheel_.current());
+    showHaloOn(wheel_.current());
     if (itemTapped_ && !entryTimer_.isActive()) {
         singleViews_[wheel_.current()]->startLoading();
-        entryTimer_.start(QRandomGenerator::global()->bounded(50, 150) / 100.0, [this] { enterNextController(); });
+        entryTimer_.start(entryDelay(), [this] { enterNextController(); });
     }
 }
 
 void RVHomeViewController::singleViewBeTouched(int item) {
-    if (!ratingPending_ && !std::exchange(itemTapped_, true)) {
-        view()->setUserInteractionEnabled(false);
-        for (int other = 0; other < home::Wheel::kItemCount; ++other)
-            singleViews_[other]->setHaloShown(other == item);
-        wheel_.bringToFront(item);
-    } else if (!itemTapped_) {
-        wheel_.bringToFront(wheel_.nearestToFront());
-    }
+    // The touch has stopped the wheel, so it must run on even when the tap is ignored.
     runWheel();
+    if (ratingPending_) {
+        wheel_.bringToFront(wheel_.nearestToFront());
+        return;
+    }
+    if (std::exchange(itemTapped_, true)) {
+        base::logInfo("Avoid multi-touch on view!");
+        return;
+    }
+    view()->setUserInteractionEnabled(false);
+    showHaloOn(item);
+    wheel_.bringToFront(item);
+}
+
+void RVHomeViewController::showHaloOn(int item) {
+    for (int each = 0; each < home::Wheel::kItemCount; ++each)
+        singleViews_[each]->setHaloShown(each == item);
 }
 
 void RVHomeViewController::reviseDirectly() {
@@ -230,33 +238,19 @@ void RVHomeViewController::scheduleRatingPrompt() {
 
 void RVHomeViewController::longTimeUpdate() {
     view()->setUserInteractionEnabled(false);
-    const auto overlay = view()->add<RVLongTimeUpdateView>(view()->bounds());
-    overlay->setAlpha(0);
-    ui::animate(ui::Timing{}, [&] { overlay->setAlpha(1); });
+    overlay_ = view()->add<RVLongTimeUpdateView>(view()->bounds());
+    overlay_->setAlpha(0);
+    ui::animate(ui::Timing{}, [this] { overlay_->setAlpha(1); });
+    firstStartPass_.start([this] { hideOverlay(); });
+}
 
-    RVConfiguration& settings = RVConfiguration::instance();
-    const bool rebuilds = settings.needRebuildDB;
-    if (rebuilds) {
-        settings.nextPhotoID = settings.nextVideoID = 1;
-        settings.createTables();
-    }
-    // The settings belong to the main thread; only the import is long.
-    const auto finish = [this, overlay, &settings] {
-        settings.needRebuildDB = false;
-        settings.updateIfNeed();
-        settings.save();
-        didFinishLongTimeUpdate();
-        ui::animate(
-            ui::Timing{}, [&] { overlay->setAlpha(0); }, base::tied(this, [this, overlay](bool) {
-                overlay->removeFromSuperview();
-                view()->setUserInteractionEnabled(true);
-            }));
+void RVHomeViewController::hideOverlay() {
+    const auto remove = [this](bool) {
+        std::exchange(overlay_, nullptr)->removeFromSuperview();
+        view()->setUserInteractionEnabled(true);
     };
-    base::runInBackground([rebuilds, finish = base::tied(this, finish)] {
-        if (rebuilds)
-            RVGalleryController::rebuildFromMediaFolder();
-        base::post(finish);
-    });
+    ui::animate(
+        ui::Timing{}, [this] { overlay_->setAlpha(0); }, base::tied(this, remove));
 }
 
 void RVHomeViewController::showSettings() {

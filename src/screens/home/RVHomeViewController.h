@@ -3,6 +3,7 @@
 #include "frame/SceneSwitcher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Popover.h"
+#include "screens/home/FirstStartPass.h"
 #include "screens/home/Wheel.h"
 
 #include <array>
@@ -15,9 +16,6 @@ class RVHomeViewController : public ui::ViewController, public frame::SceneScree
 public:
     /// The item that leads back to the scene `from` stands in front.
     explicit RVHomeViewController(RVSceneTag from);
-
-    /// After the first-start work, on the main thread.
-    base::Signal<> didFinishLongTimeUpdate;
 
     /// Stops the wheel at once, and goes on with an entry that a tap has started.
     void reviseDirectly();
@@ -38,9 +36,11 @@ private:
     void showWheel();
     void wheelDidStop();
     void singleViewBeTouched(int item);
+    void showHaloOn(int item);
     void enterNextController();
     void scheduleRatingPrompt();
     void longTimeUpdate();
+    void hideOverlay();
     void showSettings();
 
     home::Wheel wheel_;
@@ -49,10 +49,12 @@ private:
     base::Timer entryTimer_{this};
     bool itemTapped_ = false;
     bool ratingPending_ = false;
+    home::FirstStartPass firstStartPass_;
 
     std::array<std::shared_ptr<RVSingleView>, home::Wheel::kItemCount> singleViews_;
     std::shared_ptr<ui::ImageView> product_;
     std::shared_ptr<ui::ImageView> versionPlate_;
     std::shared_ptr<ui::Button> settingsButton_;
+    std::shared_ptr<ui::View> overlay_;
     std::shared_ptr<ui::Popover> settingsPopover_;
 };

@@ -12,6 +12,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    /// Keeps the text readable over the wheel.
+    std::shared_ptr<ui::View> card_;
     std::shared_ptr<ui::ImageView> backing_;
     std::shared_ptr<ui::ImageView> ring_;
     std::shared_ptr<ui::Label> label_;

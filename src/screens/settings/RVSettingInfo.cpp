@@ -1,6 +1,7 @@
 #include "screens/settings/RVSettingInfo.h"
 
 #include "frame/RVConfiguration.h"
+#include "frame/Store.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 
@@ -31,6 +32,8 @@ std::vector<settings::Group> settings::readGroups() {
                                   RVSettingInfo::Type{row["Type"].toInt()},
                                   RVSettingInfo::Index{row["Index"].toInt()}});
         }
+        if (!frame::hasStorePage())
+            std::erase_if(group.rows, [](const RVSettingInfo& row) { return row.index == RVSettingInfo::Index::Rate; });
     }
     return groups;
 }

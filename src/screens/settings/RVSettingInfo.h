@@ -40,7 +40,7 @@ struct Group {
     std::vector<RVSettingInfo> rows;
 };
 
-/// In the order in which they are shown. None if the list cannot be read.
+/// In the order in which they are shown. None if the list cannot be read. Without a store there is no rating row.
 std::vector<Group> readGroups();
 
 }  // namespace settings

@@ -13,6 +13,11 @@
 RVSettingViewController::RVSettingViewController() : groups_(settings::readGroups()) {
     setPreferredSize({320, 480});
     setTitle(localized("Settings"));
+    const auto title = std::make_shared<ui::Label>(QRectF(0, 0, 120, 44), localized("Settings"));
+    title->setFont(ui::boldFont(20));
+    title->setAlignment(Qt::AlignHCenter);
+    title->setMinimumScale(0.5);
+    navigationItem().setTitleView(title);
 }
 
 void RVSettingViewController::viewDidLoad() {

@@ -35,9 +35,11 @@ void dressAsPaper(ui::TextInput& input) {
 }  // namespace
 
 QFFeedbackViewController::QFFeedbackViewController() {
-    net::FeedbackClient::shared().setService(device::services().text("feedback", "address"), device::services().text("feedback", "key"));
+    net::FeedbackClient::shared().setService(device::services().text("feedback", "address"),
+                                             device::services().text("feedback", "key"));
     setTitle(localized("Feedback"));
-    navigationItem().setLeftItem(controls::makeBackButton(localized("Back"), this, [this] { dismiss(); }, kBackPadding));
+    navigationItem().setLeftItem(controls::makeBackButton(
+        localized("Back"), this, [this] { dismiss(); }, kBackPadding));
 }
 
 void QFFeedbackViewController::presentFrom(ui::ViewController& screen) {

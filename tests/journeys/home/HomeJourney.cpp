@@ -1,7 +1,10 @@
 #include "controls/RVSwitch.h"
 #include "frame/RVConfiguration.h"
 #include "library/RVAPVInfo.h"
+#include "library/RVDBMgr.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/device/PhotoLibrary.h"
@@ -10,6 +13,7 @@
 #include "screens/home/RVLongTimeUpdateView.h"
 #include "screens/home/RVSingleView.h"
 #include "support/SettingsFiles.h"
+#include "support/Waiting.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -86,6 +90,7 @@ TEST_F(Home, ASwitchHoldsAfterARestartAndAboutOpens) {
     tap(switchBeside("Also save to Camera Roll"));
     tapText("OK");
     EXPECT_FALSE(switchBeside("Also save to Camera Roll").isOn());
+    EXPECT_FALSE(sees("Rate Glimmora™")) << "there is no store";
     tapText("About");
     screenshot("about");
     EXPECT_TRUE(sees("Vesion 1.0.0"));
@@ -124,6 +129,22 @@ TEST_F(Home, FilesWithoutADatabaseAreImportedBehindTheOverlay) {
     EXPECT_FALSE(RVConfiguration().needRebuildDB);
     tapPicture("settingIcon");
     EXPECT_TRUE(sees("Settings"));
+}
+
+TEST_F(Home, QuittingStopsTheImportAndLeavesItForTheNextLaunch) {
+    writePhoto(base::documentsPath("DCIM/IMG_7.jpg"));
+    RVConfiguration::instance().needRebuildDB = true;
+    home::FirstStartPass pass;
+    {
+        // Holds the import at its first file.
+        const auto database = RVDBMgr::instance().lockDB();
+        pass.start([] { ADD_FAILURE() << "it ran to its end"; });
+        base::notifications().post(ui::kQuitRequested);
+    }
+    ASSERT_TRUE(test::waitUntil([] { return !base::isBackgroundBusy(); }));
+    base::turnMainLoop();
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    EXPECT_TRUE(home::FirstStartPass::isDue());
 }
 
 }  // namespace
