@@ -32,13 +32,38 @@ double torchGain(const Camera& camera, double brightness) {
     return isLit(camera.torchMode(), brightness) ? 1 + kTorchGain * camera.torchLevel() : 1;
 }
 
+/// A flat view, bent into a cylinder and seen from its axis by a lens whose focal length is the frame's long side.
+QImage seenFromInside(const QImage& flat) {
+    constexpr int kStripWidth = 4;
+    const double focal = std::max(flat.width(), flat.height());
+    const QPointF middle = QRectF(flat.rect()).center();
+    const auto angleAt = [&](double x) { return std::atan((x - middle.x()) / focal); };
+
+    QImage frame = flat.copy();
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int x = 0; x < frame.width(); x += kStripWidth) {
+        const double left = angleAt(x);
+        const double right = angleAt(x + kStripWidth);
+        const double height = flat.height() * std::cos((left + right) / 2);
+        const QRectF source(middle.x() + focal * left, middle.y() - height / 2, focal * (right - left), height);
+        // A brush samples across the strip's edges, where drawImage() would leave seams.
+        const double stretchX = kStripWidth / source.width();
+        const double stretchY = flat.height() / height;
+        QBrush brush(flat);
+        brush.setTransform({stretchX, 0, 0, stretchY, x - source.x() * stretchX, -source.y() * stretchY});
+        painter.fillRect(x, 0, kStripWidth, frame.height(), brush);
+    }
+    return frame;
+}
+
 }  // namespace
 
 QImage Shot::draw() const {
     // Sampling along columns costs several times as much as sampling along rows and turning the result.
     if (toFrame.isRotating()) {
         const QTransform turnedBack(0, -1, 1, 0, 0, size.width());
-        return Shot{picture, toFrame * turnedBack, size.transposed(), gain}.draw().transformed(QTransform().rotate(90));
+        return Shot{picture, toFrame * turnedBack, size.transposed(), surrounds, gain}.draw().transformed(QTransform().rotate(90));
     }
 
     QImage frame(size, QImage::Format_RGB32);
@@ -55,6 +80,8 @@ QImage Shot::draw() const {
             painter.drawImage(0, 0, picture);
         }
     }
+    if (surrounds)
+        frame = seenFromInside(frame);
     applyGain(frame, gain);
     return frame;
 }
@@ -101,7 +128,7 @@ std::optional<Shot> Sensor::compose(CameraPosition position, Preset preset, cons
         view = gaze_->viewAt(time, device::scenePan(), view, picture.size());
     }
     view = scaledAboutCentre(view, 1 / std::max(connection.scaleAndCropFactor, 1.0));
-    return Shot{picture, viewToFrame(view, size, turn, connection.mirrored), size};
+    return Shot{picture, viewToFrame(view, size, turn, connection.mirrored), size, isScene() && gaze_->isNarrow()};
 }
 
 void Sensor::useReducedCopy(Shot& shot) {

@@ -13,6 +13,8 @@ struct Shot {
     QImage picture;
     QTransform toFrame;
     QSize size;
+    /// The picture papers a cylinder around the camera, so that panning is turning, as a panorama needs it to be.
+    bool surrounds = false;
     double gain = 1;
 
     QImage draw() const;
