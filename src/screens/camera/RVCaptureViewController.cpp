@@ -184,9 +184,7 @@ void RVCaptureViewController::switchMode(int modeID) {
 }
 
 void RVCaptureViewController::updatePreviewFrame() {
-    cameraView_->capturePreview().setCameraFrameSize(RMKMediaSession::sizeOfPreset(
-        camera::presetFor(RVConfiguration::instance()), camera::toCameraPosition(settings().cameraPosition),
-        RMKMediaSession::SizeType::Preview));
+    cameraView_->capturePreview().setCameraFrameSize(camera::frameSizeFor(RVConfiguration::instance()));
 }
 
 void RVCaptureViewController::changeFlash(camera::FlashChoice choice) {

@@ -15,6 +15,36 @@ cv::Mat greyOf(const QString& path) {
     return cv::Mat(picture.height(), picture.width(), CV_8U, picture.bits(), picture.bytesPerLine()).clone();
 }
 
+/// Each strip of the panorama follows on from the one before in the photograph behind the built-in scene.
+void expectPieceOfThePhotograph(const cv::Mat& panorama) {
+    constexpr int kStrip = 40;
+    constexpr int kSearch = 60;
+    // The camera sees 0.34 of the photograph in 640 pixels, and the engine enlarges by 1.2.
+    cv::Mat paper = greyOf(test::photographPath());
+    const double scale = 640 / (0.34 * paper.cols) * 1.2;
+    cv::resize(paper, paper, {}, scale, scale, cv::INTER_AREA);
+
+    // The date is stamped further down.
+    const cv::Mat band = panorama.rowRange(0, panorama.rows * 4 / 5);
+    std::optional<cv::Point> expected;
+    for (int x = 0; x + kStrip <= band.cols; x += kStrip) {
+        const cv::Mat strip = band.colRange(x, x + kStrip);
+        const cv::Point reach(kSearch, kSearch);
+        const cv::Rect near = cv::Rect({}, paper.size()) &
+                              (expected ? cv::Rect(*expected - reach, strip.size() + cv::Size(reach) * 2)
+                                        : cv::Rect(0, 0, 2 * kSearch + kStrip, paper.rows));
+        cv::Mat likenesses;
+        cv::matchTemplate(paper(near), strip, likenesses, cv::TM_CCOEFF_NORMED);
+        double likeness = 0;
+        cv::Point found;
+        cv::minMaxLoc(likenesses, nullptr, &likeness, nullptr, &found);
+        found += near.tl();
+        EXPECT_GT(likeness, 0.85) << "at column " << x;
+        EXPECT_LE(cv::norm(found - expected.value_or(found)), 3) << "at column " << x;
+        expected = found + cv::Point(kStrip, 0);
+    }
+}
+
 struct Panorama : test::CameraJourney {
     void open() {
         settings().photoMode = RVPhotoModePanorama;
@@ -60,6 +90,7 @@ TEST_F(Panorama, PanningTheSceneFillsTheStripAndSavesOneWidePhoto) {
     QImage(path).save(test::screenshotPath("mode-panorama-photo.png"));
     const cv::Mat photo = greyOf(path);
     ASSERT_GT(photo.cols, 3 * photo.rows);
+    expectPieceOfThePhotograph(photo);
 }
 
 TEST_F(Panorama, ASweepThatGoesAstrayEndsWithWhatItHas) {

@@ -43,11 +43,11 @@ struct Timers : test::CameraJourney {
         EXPECT_TRUE(findPicture("captureHomeBtn.png"));
     }
 
-    /// Points the cameras at a movie of someone who stands off the middle and smiles after a while.
+    /// Points the cameras at a movie, wider than the screen, of someone who smiles after a while.
     void useMovieOfPerson(const QRectF& face, double neutralSeconds) {
         QStringList arguments{"-v", "error"};
         for (const Expression expression : {Expression::Neutral, Expression::Smiling}) {
-            QImage picture(640, 480, QImage::Format_RGB32);
+            QImage picture(854, 480, QImage::Format_RGB32);
             picture.fill(QColor(150, 165, 180));
             test::drawPerson(picture, face, expression);
             const QString path = test::scratchPath(QString("person%1.png").arg(static_cast<int>(expression)));
@@ -159,7 +159,7 @@ TEST_F(Timers, APhotoThatEndsAfterTheFaceTimerWasStoppedDoesNotArmItAgain) {
 }
 
 TEST_F(Timers, TheSmileShutterMarksTheFaceAndFiresOnlyOnTheSmile) {
-    const QRectF face(360, 70, 180, 180);
+    const QRectF face(470, 70, 180, 180);
     useMovieOfPerson(face, 5);
     settings().photoMode = RVPhotoModeSmileShutter;
     openCamera();
@@ -171,7 +171,8 @@ TEST_F(Timers, TheSmileShutterMarksTheFaceAndFiresOnlyOnTheSmile) {
     const ui::View* mark = findPicture("CursorFacetrack.png");
     ASSERT_TRUE(mark);
     const double enlargement = 1024.0 / 640;
-    EXPECT_LT(QLineF(centerOf(*mark), face.center() * enlargement).length(), 25);
+    const QPointF cropped((854 - 640) / 2, 0);
+    EXPECT_LT(QLineF(centerOf(*mark), (face.center() - cropped) * enlargement).length(), 25);
     EXPECT_NEAR(mark->width(), face.width() * enlargement + 28, 60);
     EXPECT_EQ(shots(), 0);
 

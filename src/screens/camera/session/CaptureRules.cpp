@@ -1,6 +1,7 @@
 #include "screens/camera/session/CaptureRules.h"
 
 #include "capture/CaptureInfo.h"
+#include "capture/RMKMediaSessionConfig.h"
 #include "capture/imports/RMKCameraImport.h"
 #include "capture/outputs/RMKMediaVideoFileOutput.h"
 #include "common/DeviceInfo.h"
@@ -91,6 +92,12 @@ av::Preset presetFor(const RVConfiguration& settings) {
     if (settings.cameraConfiguration.isPhoto)
         return settings.cameraConfiguration.isPanorama() ? av::Preset::Vga : av::Preset::Photo;
     return settings.videoBig && common::highQualityRecordingSupported() ? av::Preset::Photo : av::Preset::Medium;
+}
+
+QSize frameSizeFor(const RVConfiguration& settings) {
+    return RMKMediaSessionConfig::sizeOfPreset(presetFor(settings),
+                                               toCameraPosition(settings.cameraConfiguration.cameraPosition),
+                                               RMKMediaSessionConfig::SizeType::Preview);
 }
 
 unsigned cameraImportModeForMode(int modeID, bool isPhoto) {

@@ -22,6 +22,8 @@ void applyFlashChoice(RVCameraConfiguration& settings, FlashChoice choice);
 
 /// For the present side and mode.
 av::Preset presetFor(const RVConfiguration& settings);
+/// Of the frames that the chosen camera then delivers; empty until the first has come.
+QSize frameSizeFor(const RVConfiguration& settings);
 /// The bits of RMKCameraImport::setMode(); none for a mode that the side does not have.
 unsigned cameraImportModeForMode(int modeID, bool isPhoto);
 

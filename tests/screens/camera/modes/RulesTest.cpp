@@ -43,8 +43,8 @@ TEST(Faces, OnlyThoseWhollyInTheZoomedPreviewCount) {
     const QVariantList rects{QRectF(0.1, 0.1, 0.1, 0.1), QRectF(0.7, 0.5, 0.1, 0.1), QRectF(0.3, 0.3, 0.1, 0.1)};
     const QVariantMap detection{{kRMKImagePropertyFaceRects, rects},
                                 {kRMKImagePropertySmileLevels, QByteArray("\3\2\1")}};
-    EXPECT_EQ(visibleFaces(detection, 1).size(), 3u);
-    const Faces faces = visibleFaces(detection, 2);
+    EXPECT_EQ(visibleFaces(detection, {0, 0, 1, 1}).size(), 3u);
+    const Faces faces = visibleFaces(detection, {0.25, 0.25, 0.5, 0.5});
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces[0].rect, QRectF(0.1, 0.1, 0.2, 0.2));
     EXPECT_TRUE(faces[0].looksCheerful());

@@ -16,7 +16,7 @@ constexpr std::array FT_WAIT_TIME{3, 5, 10, 15, 20};
 
 constexpr QRectF kFigureBounds{0, 0, 75, 75};
 constexpr QRectF kSwollenBounds{0, 0, 150, 150};
-constexpr double kFontSize = 40;
+constexpr double kFontSize = 38;
 /// Enough for the swollen figure on a dense screen.
 constexpr double kFigureDensity = 4;
 constexpr double kOutlineWidth = 2.5;
@@ -26,7 +26,7 @@ constexpr double kTickDuration = 1;
 /// White with a dark outline, which reads over any scene.
 image::Image getNumImage(int number) {
     QPainterPath figure;
-    figure.addText({}, ui::font(kFontSize), QString::number(number));
+    figure.addText({}, ui::boldFont(kFontSize), QString::number(number));
     figure.translate(kFigureBounds.center() - figure.boundingRect().center());
 
     image::Canvas canvas(kFigureBounds.size(), kFigureDensity);

@@ -2,6 +2,8 @@
 
 #include "common/CaptureNotifications.h"
 
+#include <QTransform>
+
 namespace camera {
 namespace {
 
@@ -22,18 +24,16 @@ bool hasHardlyChanged(const QRectF& shown, const QRectF& found) {
 
 }  // namespace
 
-Faces visibleFaces(const QVariantMap& detection, double zoom) {
+Faces visibleFaces(const QVariantMap& detection, const QRectF& visible) {
     const QVariantList rects = detection.value(kRMKImagePropertyFaceRects).toList();
     const QByteArray levels = detection.value(kRMKImagePropertySmileLevels).toByteArray();
-    const double margin = (zoom - 1) / (2 * zoom);
-    const QRectF visible(margin, margin, 1 / zoom, 1 / zoom);
+    const QTransform toPreview =
+        QTransform(visible.width(), 0, 0, visible.height(), visible.x(), visible.y()).inverted();
 
     Faces faces;
     for (qsizetype i = 0; i < rects.size(); ++i) {
-        if (const QRectF rect = rects[i].toRectF(); visible.contains(rect)) {
-            faces.push_back({{(rect.topLeft() - visible.topLeft()) * zoom, rect.size() * zoom},
-                             i < levels.size() ? static_cast<std::uint8_t>(levels[i]) : 0});
-        }
+        if (const QRectF rect = rects[i].toRectF(); visible.contains(rect))
+            faces.push_back({toPreview.mapRect(rect), i < levels.size() ? static_cast<std::uint8_t>(levels[i]) : 0});
     }
     return faces;
 }

@@ -18,8 +18,9 @@ struct Face {
 
 using Faces = std::vector<Face>;
 
-/// Reads the user info of the media session's face notification. Faces that the zoom cuts are left out.
-Faces visibleFaces(const QVariantMap& detection, double zoom);
+/// Reads the user info of the media session's face notification. Only faces that lie wholly in the visible part of the
+/// frame count.
+Faces visibleFaces(const QVariantMap& detection, const QRectF& visible);
 
 /// The faces that were found, but in the places already shown where they have hardly moved, so that marks keep still.
 Faces steadied(Faces found, const Faces& shown);

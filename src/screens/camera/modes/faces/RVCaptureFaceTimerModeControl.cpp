@@ -4,6 +4,7 @@
 #include "common/CaptureNotifications.h"
 #include "screens/camera/actions/Commands.h"
 #include "screens/camera/board/RVCaptureMBView.h"
+#include "screens/camera/modes/Placement.h"
 #include "screens/camera/modes/faces/FaceMarks.h"
 #include "screens/camera/modes/faces/RVCaptureFaceTimerModeControlView.h"
 #include "screens/camera/session/CaptureRules.h"
@@ -86,5 +87,5 @@ bool RVCaptureFaceTimerModeControl::photoFinish() {
 
 void RVCaptureFaceTimerModeControl::smileUpdated(const QVariantMap& detection) {
     if (!isIdle())
-        view().marks().updateFaceRects(camera::visibleFaces(detection, settings().zoomRate));
+        view().marks().updateFaceRects(camera::visibleFaces(detection, camera::visiblePartOfFrame(settings().zoomRate)));
 }

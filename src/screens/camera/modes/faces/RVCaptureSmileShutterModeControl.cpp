@@ -3,6 +3,7 @@
 #include "common/CaptureNotifications.h"
 #include "platform/base/Localization.h"
 #include "screens/camera/framework/RVCaptureModeControlView.h"
+#include "screens/camera/modes/Placement.h"
 #include "screens/camera/modes/faces/FaceMarks.h"
 #include "screens/camera/session/RVCaptureController.h"
 
@@ -52,7 +53,7 @@ void RVCaptureSmileShutterModeControl::resetWork() {
 void RVCaptureSmileShutterModeControl::smileUpdated(const QVariantMap& detection) {
     if (curState() != RVCaptureState::Working)
         return;
-    const camera::Faces faces = camera::visibleFaces(detection, settings().zoomRate);
+    const camera::Faces faces = camera::visibleFaces(detection, camera::visiblePartOfFrame(settings().zoomRate));
     marks().updateFaceRects(faces);
     if (std::ranges::any_of(faces, &camera::Face::smiles)) {
         setCurState(RVCaptureState::Finishing);

@@ -9,7 +9,7 @@ constexpr int kSlots = 8;
 constexpr double kSlotSide = 60;
 constexpr double kBackgroundCap = 20;
 constexpr double kCornerRadius = 13;
-constexpr ui::Timing kThumbTiming{.delay = 0.4};
+constexpr double kThumbDelay = 0.4;
 constexpr ui::Timing kTipTiming{.duration = 5, .repeatCount = ui::kForever};
 
 /// Where the marker or the tip stands after that many thumbnails.
@@ -35,13 +35,17 @@ RVPMKProgressView::RVPMKProgressView() : View({0, 0, kSlots * kSlotSide, kSlotSi
 void RVPMKProgressView::addThumb(const image::Image& thumbnail) {
     const QPointF slot((thumbCount() + 0.5) * kSlotSide, kSlotSide / 2);
     const auto thumb = thumbs_->add<ui::ImageView>(QRectF(slot, QSizeF(0, 0)), thumbnail);
-    ui::animate(kThumbTiming, [&] {
-        thumb->setBounds({0, 0, kSlotSide, kSlotSide});
-        progressThumb_->setCenter(markerCenter(thumbCount()));
+    // As a delayed animation, the marker's move would be replaced by the next before it began.
+    base::performAfter(this, kThumbDelay, [this, thumb, count = thumbCount()] {
+        ui::animate(ui::Timing(), [&] {
+            thumb->setBounds({0, 0, kSlotSide, kSlotSide});
+            progressThumb_->setCenter(markerCenter(count));
+        });
     });
 }
 
 void RVPMKProgressView::startTipAnim() {
+    base::cancelPerforms(this);
     thumbs_->removeAllSubviews();
     progressThumb_->removeAllAnimations();
     progressThumb_->setCenter(markerCenter(0));

@@ -2,6 +2,7 @@
 
 #include "platform/base/NotificationCenter.h"
 #include "screens/camera/board/BoardNotifications.h"
+#include "screens/camera/modes/Placement.h"
 #include "screens/camera/modes/splash/RVCaptureColorSplashModeControlView.h"
 #include "screens/camera/session/RVCaptureController.h"
 
@@ -51,14 +52,15 @@ void RVCaptureColorSplashModeControl::updateEffectConfiguration() {
 
 void RVCaptureColorSplashModeControl::colorSplashPosChanged(QPointF point) {
     settings().colorSplashPos = point;
-    captureController().operationColorTouchChanged(point);
+    // The layer allows for the zoom itself.
+    captureController().operationColorTouchChanged(camera::pointWithin(camera::visiblePartOfFrame(1), point));
 }
 
 void RVCaptureColorSplashModeControl::colorSplashModeChanged(int mode) {
     settings().colorSplashMode = mode;
     updateEffectConfiguration();
     // A new effect brings a point of its own.
-    captureController().operationColorTouchChanged(settings().colorSplashPos);
+    colorSplashPosChanged(settings().colorSplashPos);
 }
 
 void RVCaptureColorSplashModeControl::lockStatusChanged() {

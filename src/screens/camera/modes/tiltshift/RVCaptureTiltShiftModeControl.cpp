@@ -1,9 +1,11 @@
 #include "screens/camera/modes/tiltshift/RVCaptureTiltShiftModeControl.h"
 
+#include "common/CaptureNotifications.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "screens/camera/board/BoardNotifications.h"
+#include "screens/camera/modes/Placement.h"
 #include "screens/camera/session/RVCaptureController.h"
 
 namespace {
@@ -37,6 +39,7 @@ RVCaptureTiltShiftModeControl::RVCaptureTiltShiftModeControl()
                            std::make_shared<RVCaptureTiltShiftModeControlView>()),
       tsModeInfo_(enabledShapes()) {
     view().setOperationDelegate(this);
+    observer_.observe(kRMKMediaSessionNewFrameSizeDidReceivedNotification, [this](auto&) { applyZone(); });
     base::notifications().addObserver(this, kTiltShiftModeChanged, [this](const base::Notification& choice) {
         tiltShiftModeChanged(choice.userInfo.value(kChosenItemKey).toInt());
     });
@@ -74,9 +77,11 @@ void RVCaptureTiltShiftModeControl::zoneChanged(TiltShiftShape shape, const came
 }
 
 void RVCaptureTiltShiftModeControl::applyZone() {
-    // The photo is blurred before the zoom crops it.
-    const camera::SharpZone zone = camera::unzoomed(zone_, settings().zoomRate);
-    captureController().updateTiltShiftSetting(static_cast<int>(shape_), zone.position, zone.size, zone.angle);
+    // The whole frame is blurred, before anything is cropped.
+    const QRectF visible = camera::visiblePartOfFrame(settings().zoomRate);
+    captureController().updateTiltShiftSetting(static_cast<int>(shape_),
+                                               camera::pointWithin(visible, zone_.position / 100) * 100,
+                                               zone_.size * visible.width(), zone_.angle);
 }
 
 void RVCaptureTiltShiftModeControl::zoneChangeFinished() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/camera/MainThreadObserver.h"
 #include "screens/camera/RVSelectViewItem.h"
 #include "screens/camera/framework/RVCaptureModeControl.h"
 #include "screens/camera/modes/tiltshift/RVCaptureTiltShiftModeControlView.h"
@@ -26,4 +27,5 @@ private:
     std::vector<RVSelectViewItem> tsModeInfo_;
     camera::TiltShiftShape shape_ = camera::TiltShiftShape::LyingBand;
     camera::SharpZone zone_;
+    camera::MainThreadObserver observer_{this};
 };

@@ -19,12 +19,4 @@ struct SharpZone {
     QPointF focus;
 };
 
-/// The same zone in the whole picture, of which the zoomed preview shows the middle.
-inline SharpZone unzoomed(SharpZone zone, double zoom) {
-    constexpr QPointF kMiddle{50, 50};
-    zone.position = kMiddle + (zone.position - kMiddle) / zoom;
-    zone.size /= zoom;
-    return zone;
-}
-
 }  // namespace camera
