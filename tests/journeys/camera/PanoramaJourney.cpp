@@ -30,9 +30,9 @@ void expectPieceOfThePhotograph(const cv::Mat& panorama) {
     for (int x = 0; x + kStrip <= band.cols; x += kStrip) {
         const cv::Mat strip = band.colRange(x, x + kStrip);
         const cv::Point reach(kSearch, kSearch);
-        const cv::Rect near = cv::Rect({}, paper.size()) &
-                              (expected ? cv::Rect(*expected - reach, strip.size() + cv::Size(reach) * 2)
-                                        : cv::Rect(0, 0, 2 * kSearch + kStrip, paper.rows));
+        const cv::Rect near =
+            cv::Rect({}, paper.size()) & (expected ? cv::Rect(*expected - reach, strip.size() + cv::Size(reach) * 2)
+                                                   : cv::Rect(0, 0, 2 * kSearch + kStrip, paper.rows));
         cv::Mat likenesses;
         cv::matchTemplate(paper(near), strip, likenesses, cv::TM_CCOEFF_NORMED);
         double likeness = 0;

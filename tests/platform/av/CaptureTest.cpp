@@ -243,7 +243,8 @@ TEST_F(Capture, DriftsAndGlidesThroughTheBuiltInScene) {
         return best;
     };
     EXPECT_NEAR(shiftSince(atRest, frameAfter()), 16, 2);
-    EXPECT_NEAR(shiftSince(atRest, frameAfter(1.5)), 320, 4);
+    // The camera has turned by half a radian.
+    EXPECT_NEAR(shiftSince(atRest, frameAfter(1.5)), 2 * 640 * std::tan(0.25), 4);
 
     // To the photograph's edge, where its reflection takes over without a seam.
     device::panScene({77.6, 0});

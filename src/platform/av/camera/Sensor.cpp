@@ -63,7 +63,8 @@ QImage Shot::draw() const {
     // Sampling along columns costs several times as much as sampling along rows and turning the result.
     if (toFrame.isRotating()) {
         const QTransform turnedBack(0, -1, 1, 0, 0, size.width());
-        return Shot{picture, toFrame * turnedBack, size.transposed(), surrounds, gain}.draw().transformed(QTransform().rotate(90));
+        return Shot{picture, toFrame * turnedBack, size.transposed(), surrounds, gain}.draw().transformed(
+            QTransform().rotate(90));
     }
 
     QImage frame(size, QImage::Format_RGB32);

@@ -87,5 +87,6 @@ bool RVCaptureFaceTimerModeControl::photoFinish() {
 
 void RVCaptureFaceTimerModeControl::smileUpdated(const QVariantMap& detection) {
     if (!isIdle())
-        view().marks().updateFaceRects(camera::visibleFaces(detection, camera::visiblePartOfFrame(settings().zoomRate)));
+        view().marks().updateFaceRects(
+            camera::visibleFaces(detection, camera::visiblePartOfFrame(settings().zoomRate)));
 }
