@@ -236,4 +236,9 @@ double Window::remainingTransitionTime() const {
     return std::max(0.0, transitionEnd_ - base::now());
 }
 
+double screenScale() {
+    const Window* window = Application::instance().keyWindow();
+    return window ? window->pixelScale() : 1;
+}
+
 }  // namespace ui

@@ -105,4 +105,7 @@ private:
     base::Timer nextFrame_{this};
 };
 
+/// The key window's pixels to a point, for a view that may not be in a window yet.
+double screenScale();
+
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Dispatch.h"
 #include "platform/image/Codec.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -11,11 +10,6 @@ namespace {
 base::OperationQueue& decoder() {
     static base::OperationQueue queue(2);
     return queue;
-}
-
-double pixelScale() {
-    const ui::Window* window = ui::Application::instance().keyWindow();
-    return window ? window->pixelScale() : 1;
 }
 
 void cancel(std::shared_ptr<base::Operation>& job) {
@@ -36,7 +30,7 @@ RVPhotoDisplayView::RVPhotoDisplayView(const RVAPVInfo& record) : path_(record.f
     // The thumbnail is the photo's square middle, which is just where fitting puts it.
     setContentMode(ui::ContentMode::AspectFit);
     setImage(image::Image::fromData(record.thumbnailData()));
-    const int side = qCeil(ui::kScreenSize.height() * pixelScale());
+    const int side = qCeil(ui::kScreenSize.height() * ui::screenScale());
     previewJob_ = decode({side, side}, &RVPhotoDisplayView::takePreview);
 }
 
@@ -84,7 +78,7 @@ void RVPhotoDisplayView::setShownScale(double scale) {
 }
 
 void RVPhotoDisplayView::showBestPicture() {
-    const bool previewServes = thumbImg_.pixelSize().width() + 1 >= width() * shownScale_ * pixelScale();
+    const bool previewServes = thumbImg_.pixelSize().width() + 1 >= width() * shownScale_ * ui::screenScale();
     setContentMode(ui::ContentMode::ScaleToFill);
     setImage(realImg_ && !previewServes ? realImg_ : thumbImg_);
 }
