@@ -4,9 +4,6 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Text.h"
 #include "platform/device/PhotoLibrary.h"
-#include "platform/image/Codec.h"
-
-#include <cmath>
 
 namespace {
 
@@ -35,14 +32,9 @@ Result loadRecordThumb(int itemID) {
     return {orPlaceholder(image::Image::fromData(record->thumbnailData())), record};
 }
 
-/// The limit is on the area and not on a side, so that a panorama keeps its height.
 image::Image loadCollageSource(const QString& path) {
-    constexpr double kLargestArea = 2048.0 * 1536;
-    const auto size = image::pixelSizeOfFile(path);
-    if (!size)
-        return {};
-    const double reduction = std::sqrt(kLargestArea / size->width() / size->height());
-    return image::Image::fromFile(path, *size * std::min(reduction, 1.0)).upright();
+    constexpr int kLongSide = 2048;
+    return image::Image::fromFile(path, {kLongSide, kLongSide}).upright();
 }
 
 }  // namespace

@@ -58,10 +58,10 @@ TEST(ImageCache, AnUnreadableItemShowsThePlaceholderAndAFailedTaskCanBeRetried) 
     EXPECT_EQ(source->status(), RVImageAsynLoadTask::Status::Failed);
     EXPECT_FALSE(cache.getProcessTask(source->imageURLStr()));
 
-    writePhoto(record->filePath(), {2560, 1920});
+    writePhoto(record->filePath(), {640, 2560});
     source->retry();
     settle();
-    EXPECT_EQ(cache.getProcessedImage(source->imageURLStr()).size(), QSizeF(2048, 1536));
+    EXPECT_EQ(cache.getProcessedImage(source->imageURLStr()).size(), QSizeF(512, 2048));
 }
 
 TEST(ImageCache, KeepsOnlyWhatWasUsedLastOrIsAskedFor) {
