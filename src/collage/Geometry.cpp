@@ -44,12 +44,14 @@ QPointF TemplateGeometry::pointInGrid(QPointF unit) const {
     return gridArea.topLeft() + QPointF(unit.x() * gridArea.width(), unit.y() * gridArea.height());
 }
 
-QRectF TemplateGeometry::cellFrame(const QRectF& grid, double padding) const {
-    const double points = padding * std::min(previewSize.width(), previewSize.height());
-    const auto inset = [points](double side, double outerEdge) { return isAt(side, outerEdge) ? points : points / 2; };
+QRectF TemplateGeometry::cellFrame(const QRectF& grid, double padding, double screenScale) const {
+    const auto inset = [padding](double side, double rim) { return isAt(side, rim) ? padding : padding / 2; };
+    const auto snapped = [steps = screenScale == 1 ? 1 : 2](QPointF point) {
+        return QPointF((point * steps).toPoint()) / steps;
+    };
     const QPointF start = pointInGrid(grid.topLeft()) + QPointF(inset(grid.left(), 0), inset(grid.top(), 0));
     const QPointF end = pointInGrid(grid.bottomRight()) - QPointF(inset(grid.right(), 1), inset(grid.bottom(), 1));
-    return {QPointF(start.toPoint()), end.toPoint() + QPointF(kCellOverlap, kCellOverlap)};
+    return {snapped(start), snapped(end) + QPointF(kCellOverlap, kCellOverlap)};
 }
 
 QSizeF freeCellSize(QSizeF picture, QSizeF box) {

@@ -16,8 +16,9 @@ struct TemplateGeometry {
 
     /// For a point of a layout's unit square.
     QPointF pointInGrid(QPointF unit) const;
-    /// Neighbours are `padding` (a fraction of the preview's shorter side) apart, and as far from the frame.
-    QRectF cellFrame(const QRectF& grid, double padding) const;
+    /// Neighbours are `padding` apart, and as far from the frame. The sides lie on whole points, or on half points
+    /// where the screen's scale is not 1.
+    QRectF cellFrame(const QRectF& grid, double padding, double screenScale = 1) const;
 
     QSizeF previewSize;
     QRectF gridArea;  ///< The part of the preview inside the decorative frame.

@@ -87,23 +87,24 @@ TEST(LayoutEdges, AreDerivedAndMergedFromTheCells) {
 
 TEST(CollageResources, EveryLayoutStillTilesTheSquareAfterItsEdgesAreDraggedAbout) {
     const collage::TemplateGeometry geometry({1440, 1920}, {576, 768});
-    const QRectF whole = geometry.cellFrame({0, 0, 1, 1}, 0.08);
-    for (int count = 1; count <= RVStitchConfiguration::kMaxSources; ++count) {
-        EXPECT_GE(RVStitchResMgr::layoutCount(count), count == 1 ? 1 : 6);
+    constexpr double kPadding = 40;
+    const QRectF whole = geometry.cellFrame({0, 0, 1, 1}, kPadding);
+    for (int count = 2; count <= RVStitchConfiguration::kMaxSources; ++count) {
+        EXPECT_GE(RVStitchResMgr::layoutCount(count), 6);
         EXPECT_EQ(RVStitchResMgr::freeLayoutCount(count), RVStitchResMgr::freeLayoutCount(1));
         for (int index = 0; index < RVStitchResMgr::layoutCount(count); ++index) {
             const auto layout = RVStitchResMgr::getLayoutRes(count, index);
             SCOPED_TRACE(layout->icon.toStdString());
             ASSERT_EQ(layout->cellCount(), count);
-            EXPECT_EQ(layout->edgeEditHandlers.empty(), count == 1);
-            for (int step = 0; step < 60 && count > 1; ++step)
+            ASSERT_FALSE(layout->edgeEditHandlers.empty());
+            for (int step = 0; step < 60; ++step)
                 layout->moveEdge(step % int(layout->edgeEditHandlers.size()), QPointF(0.3, 0.3) * std::sin(step * 2.7));
 
             double area = 0;
             QRectF shown;
             for (const QRectF& cell : layout->grids) {
                 area += cell.width() * cell.height();
-                shown |= geometry.cellFrame(cell, 0.08);
+                shown |= geometry.cellFrame(cell, kPadding);
                 EXPECT_GT(std::min(cell.width(), cell.height()), RVStitchLayoutRes::kSmallestCell - 1e-9);
             }
             EXPECT_NEAR(area, 1, 1e-9);
@@ -114,6 +115,16 @@ TEST(CollageResources, EveryLayoutStillTilesTheSquareAfterItsEdgesAreDraggedAbou
     const auto dragged = RVStitchResMgr::getLayoutRes(2, 0);
     RVStitchResMgr::unloadStitchRes();
     EXPECT_NE(RVStitchResMgr::getLayoutRes(2, 0)->grids, dragged->grids);
+}
+
+TEST(CollageResources, OnePhotoHasLayoutsWithAMargin) {
+    EXPECT_EQ(RVStitchResMgr::getLayoutRes(1, 0)->grids.at(0), QRectF(0, 0, 1, 1));
+    ASSERT_GE(RVStitchResMgr::layoutCount(1), 3);
+    for (int index = 1; index < RVStitchResMgr::layoutCount(1); ++index) {
+        const QRectF cell = RVStitchResMgr::getLayoutRes(1, index)->grids.at(0);
+        EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(cell) && cell.height() < 1) << index;
+        EXPECT_NEAR(cell.center().x(), 0.5, 1e-3) << index;
+    }
 }
 
 TEST(CollageResources, TheExtensionListFollowsTheBundles) {
@@ -151,8 +162,10 @@ TEST(CollageBackground, EveryCombinationFillsThePictureInsideItsFrame) {
 
 TEST(CollageGeometry, OfTheThreeKinds) {
     const collage::TemplateGeometry square({3200, 3200}, {300, 300});
-    EXPECT_EQ(square.cellFrame({0, 0, 0.5, 1}, 0.02), QRectF(9, 9, 138.5, 282.5));
-    EXPECT_EQ(square.cellFrame({0.5, 0, 0.5, 1}, 0.02), QRectF(153, 9, 138.5, 282.5));
+    EXPECT_EQ(square.cellFrame({0, 0, 0.5, 1}, 6), QRectF(9, 9, 138.5, 282.5));
+    EXPECT_EQ(square.cellFrame({0.5, 0, 0.5, 1}, 6), QRectF(153, 9, 138.5, 282.5));
+    EXPECT_EQ(square.cellFrame({0, 0, 1, 1}, 14.3, 1).left(), 17);
+    EXPECT_EQ(square.cellFrame({0, 0, 1, 1}, 14.3, 2).left(), 17.5);
 
     const QSizeF view(576, 768);
     EXPECT_EQ(collage::freeCellSize({300, 400}, {200, 200}), QSizeF(150, 200));

@@ -11,6 +11,7 @@ constexpr double kSteps = 1024;
 struct Nest {
     int weight = 1;
     bool sideBySide = false;
+    bool isBlank = false;
     std::vector<Nest> parts;
 };
 
@@ -20,6 +21,11 @@ Nest parseNest(QStringView& text) {
     if (weighted) {
         nest.weight = text.front().digitValue();
         text = text.mid(1);
+    }
+    if (text.startsWith('_')) {
+        nest.isBlank = true;
+        text = text.mid(1);
+        return nest;
     }
     nest.sideBySide = text.startsWith('[');
     if (!nest.sideBySide && !text.startsWith('(')) {
@@ -34,7 +40,7 @@ Nest parseNest(QStringView& text) {
 }
 
 void divide(const Nest& nest, const QRectF& area, std::vector<QRectF>& cells) {
-    if (nest.parts.empty()) {
+    if (nest.parts.empty() && !nest.isBlank) {
         if (std::min(area.width(), area.height()) < RVStitchLayoutRes::kSmallestCell)
             throw Error("A cell is too small");
         cells.push_back(area);

@@ -3,6 +3,7 @@
 #include "frame/RVStitchConfiguration.h"
 #include "frame/SceneSwitching.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/device/Usage.h"
 #include "screens/collage/RVPopupButton.h"
@@ -108,7 +109,9 @@ void RVCollageView::addValidPopupItem(RVPopupButton& menu) {
 
 void RVCollageView::deleteCellAction(int position) {
     removePopupEdit();
-    record_.deleteSrcImage(config_.imgsOrder[position]);
+    const int source = config_.imgsOrder[position];
+    base::logInfo("Deleting collage source %d", source);
+    record_.deleteSrcImage(source);
     base::notifications().post(kStitchItemIsDeleted);
     fillCellImages(config_.srcImages);
 }

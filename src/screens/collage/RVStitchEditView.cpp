@@ -23,6 +23,7 @@ constexpr double kDoneSide = 30;
 constexpr double kSelectionCap = 9;
 constexpr double kSwatchRadius = 5;
 constexpr QSizeF kSliderSize{250, 30};
+constexpr double kSliderTop = 40;
 
 /// In the order of the enumerations.
 constexpr const char* kTabTitles[] = {"Layout", "Aspect Ratio", "Background", "Border"};
@@ -126,15 +127,15 @@ void RVStitchEditView::createTabs(const std::vector<Tab>& tabs) {
 
 void RVStitchEditView::createSliders(const RVCollageConfig& config) {
     editSliderView_ = contentBar_->add<ui::View>(contentBar_->bounds());
-    addSlider("Space", 20, config.padding(), RVCollageConfig::kMaxPadding, &RVStitchEditTarget::setPadding);
-    addSlider("Round Corner", 384, config.cellRadius(), RVCollageConfig::kMaxCellRadius,
+    addSlider("Space", {20, 15}, config.padding(), RVCollageConfig::kMaxPadding, &RVStitchEditTarget::setPadding);
+    addSlider("Round Corner", {384, 10}, config.cellRadius(), RVCollageConfig::kMaxCellRadius,
               &RVStitchEditTarget::setRadius);
 }
 
-void RVStitchEditView::addSlider(const QString& title, double x, double value, double maximum,
+void RVStitchEditView::addSlider(const QString& title, QPointF titleOrigin, double value, double maximum,
                                  void (RVStitchEditTarget::*change)(double)) {
-    editSliderView_->add<ui::Label>(QRectF({x, 15}, kSliderSize), localized(title))->setFont(ui::boldFont(14));
-    ui::Slider* slider = editSliderView_->add<ui::Slider>(QRectF({x, 40}, kSliderSize)).get();
+    editSliderView_->add<ui::Label>(QRectF(titleOrigin, kSliderSize), localized(title))->setFont(ui::boldFont(14));
+    ui::Slider* slider = editSliderView_->add<ui::Slider>(QRectF({titleOrigin.x(), kSliderTop}, kSliderSize)).get();
     slider->setThumbImage(rvImageNamed("pvThumb.png"));
     slider->setTrackImages(rvImageNamed("borderOn_bg.png"), rvImageNamed("border_bg.png"));
     slider->setRange(0, maximum);

@@ -36,7 +36,7 @@ private:
 
     void createTabs(const std::vector<Tab>& tabs);
     void createSliders(const RVCollageConfig& config);
-    void addSlider(const QString& title, double x, double value, double maximum,
+    void addSlider(const QString& title, QPointF titleOrigin, double value, double maximum,
                    void (RVStitchEditTarget::*change)(double));
     void createCategoryView(const std::vector<Category>& categories);
 

@@ -1,5 +1,6 @@
 #include "screens/gallery/Picking.h"
 
+#include "collage/RVStitchResMgr.h"
 #include "collage/Sources.h"
 #include "controls/ImageSelectFilters.h"
 #include "frame/RVConfiguration.h"
@@ -64,6 +65,7 @@ void startCollage(const library::Selection& selection) {
             return;
         stitch.addSrcImage(collage::sourceOf(*record));
     }
+    RVStitchResMgr::unloadStitchRes();
     stitch.fromTag = RVSceneTag::Gallery;
     stitch.lastSelectedIsCR = false;
     frame::switchToScene(RVSceneTag::Stitch, SceneDirection::FromRight);

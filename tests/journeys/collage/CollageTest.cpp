@@ -11,8 +11,10 @@
 #include "screens/collage/RVPopupButton.h"
 #include "screens/collage/RVStitchEditView.h"
 #include "screens/collage/template/RVEdgeEditMark.h"
+#include "screens/gallery/Picking.h"
 #include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/chooser/RVShareSSNSButton.h"
+#include "screens/viewer/RVDisplayViewController.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/journey/Journey.h"
@@ -60,6 +62,14 @@ protected:
         ASSERT_TRUE(picture) << name.toStdString();
         tap(*picture);
         wait();
+    }
+
+    void tapThumbs(std::initializer_list<int> indices) {
+        auto thumbs = findAll<RVThumbnailItemView>();
+        std::ranges::sort(thumbs, {}, [&](const ui::View* thumb) { return centerOf(*thumb).x(); });
+        for (const int index : indices)
+            tap(*thumbs.at(index));
+        wait(1);
     }
 
     void openMenu(int position) {
@@ -361,13 +371,6 @@ TEST_F(Collage, PhotosArePickedAddedAndReplacedInTheGallery) {
     for (int photo = 0; photo < 4; ++photo)
         addPhoto();
     launch();
-    const auto tapThumbs = [&](std::initializer_list<int> indices) {
-        auto thumbs = findAll<RVThumbnailItemView>();
-        std::ranges::sort(thumbs, {}, [&](const ui::View* thumb) { return centerOf(*thumb).x(); });
-        for (const int index : indices)
-            tap(*thumbs.at(index));
-        wait(1);
-    };
     goTo(RVSceneTag::Gallery, {.galleryState = RVGalleryState::CollageNew});
     tapThumbs({0, 1});
     tapText("Collage");
@@ -386,6 +389,73 @@ TEST_F(Collage, PhotosArePickedAddedAndReplacedInTheGallery) {
     EXPECT_THAT(record.templateCollageConfig.imgsOrder, ElementsAre(2, 1, 0));
     EXPECT_TRUE(record.stitchItemArray()[2]->imagePath.endsWith("IMG_4.jpg"));
     EXPECT_EQ(record.templateCollageConfig.srcImages[2], record.stitchItemArray()[2]->image);
+}
+
+TEST_F(Collage, PhotosComeFromThePhotoFolderAndSoDoesAReplacement) {
+    for (int photo = 0; photo < 3; ++photo)
+        writePhoto(test::scratchPath(QString("Pictures/%1.jpg").arg(photo)), {640, 480 - 40 * photo});
+    launch();
+    goTo(RVSceneTag::Gallery, {.galleryState = RVGalleryState::CollageNew});
+    tapText("Camera Roll");
+    wait(1);
+    tapThumbs({0, 1});
+    tapText("Collage");
+    wait(1);
+    openMenu(1);
+    tapPicture("stitchEditPhotoReplace.png");
+    wait(1);
+    tapThumbs({2});
+
+    ASSERT_EQ(scene(), RVSceneTag::Stitch);
+    const auto& shown = record.templateCollageConfig.srcImages;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].size(), QSizeF(640, 480));
+    EXPECT_EQ(shown[1].size(), QSizeF(640, 400));
+}
+
+TEST_F(Collage, OneFromTheGalleryReturnsThereAndLeavesNoDraggedEdgeBehind) {
+    addPhoto();
+    addPhoto();
+    launch();
+    const auto startWithBoth = [&] {
+        gallery::startCollage({{.DBIndex = 1, .bSelected = true}, {.DBIndex = 2, .bSelected = true}});
+        wait(2);
+    };
+    startWithBoth();
+    const QRectF undragged = cell(0).frame();
+    tapPicture("stitchAdjust.png");
+    drag(centerOf(*find<RVEdgeEditMark>()), centerOf(*find<RVEdgeEditMark>()) + QPointF(0, 100));
+    ASSERT_NE(cell(0).frame(), undragged);
+
+    tapText("Gallery");
+    tapText("No");
+    wait(1);
+    EXPECT_EQ(scene(), RVSceneTag::Gallery);
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 2);
+    startWithBoth();
+    EXPECT_EQ(cell(0).frame(), undragged);
+}
+
+TEST_F(Collage, OneFromTheViewerReturnsToItsPhotoOrToTheSavedCollage) {
+    addPhoto();
+    addPhoto();
+    launch();
+    RVGalleryConfiguration& gallery = RVConfiguration::instance().galleryConfiguration;
+    gallery.curIndex = 0;
+    goTo(RVSceneTag::GallerySingle);
+    for (const auto& [answer, index] : {std::pair{"No", 0}, {"Save", 2}}) {
+        wait(1);
+        tapPicture("singleStitchBarBtn.png");
+        wait(1);
+        tapText("Collage");
+        wait(1);
+        tapText("Gallery");
+        tapText(answer);
+        wait(1);
+        ASSERT_TRUE(screen<RVDisplayViewController>()) << answer;
+        EXPECT_TRUE(sees(QString("%1/%2").arg(index + 1).arg(RVAPVInfo::itemCountWithType())))
+            << texts().join('|').toStdString();
+    }
 }
 
 TEST_F(Collage, SpeaksChinese) {

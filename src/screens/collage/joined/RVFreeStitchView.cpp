@@ -18,6 +18,8 @@ constexpr double kScrollZone = 30;
 constexpr double kTickInterval = 0.015;
 constexpr double kTicksPerStrip = 200;
 constexpr double kSmallestTick = 5;
+/// While the strip scrolls, the order is looked at only this often.
+constexpr double kAdjustingDistance = 50;
 constexpr double kSlideTime = 0.3;
 
 }  // namespace
@@ -161,7 +163,14 @@ void RVFreeStitchView::scrollAlong(int direction) {
     bgScrollView_->setContentOffset(bgScrollView_->clampedOffset(bgScrollView_->contentOffset() + step));
     const QPointF center = draggedCell_->center() + step;
     draggedCell_->setCenter({center.x(), std::clamp(center.y(), 0.0, length)});
-    adjustCells();
+
+    // A photo below that is taller than the view is scrolled past whole.
+    const double below = direction > 0 ? cells()[draggedCell_->tag() + 1]->height() : 0;
+    scrolledSinceAdjusting_ += std::abs(step.y());
+    if (scrolledSinceAdjusting_ > (below < bgScrollView_->height() ? kAdjustingDistance : below)) {
+        scrolledSinceAdjusting_ = 0;
+        adjustCells();
+    }
 }
 
 void RVFreeStitchView::adjustCells() {

@@ -50,4 +50,5 @@ private:
     std::shared_ptr<RVCollageCell> draggedCell_;
     base::Timer autoScroll_{this};
     int autoScrollDirection_ = 0;
+    double scrolledSinceAdjusting_ = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "collage/RVStitchResMgr.h"
 #include "frame/RVStitchConfiguration.h"
+#include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/image/Canvas.h"
+#include "platform/ui/Window.h"
 #include "screens/collage/template/RVEdgeEditMark.h"
 #include "screens/collage/template/RVTemplateCollageCell.h"
 
@@ -27,6 +29,8 @@ RVTemplateCollageView::RVTemplateCollageView(const QRectF& frame, RVStitchConfig
     if (state_.background.frameID == kNotFound)
         state_.background.stepCombination(0);
     applySize();
+    measurePadding(collageZone()->size());
+    base::logInfo("Init Padding %f", curPadding_);
 }
 
 std::shared_ptr<RVCollageCell> RVTemplateCollageView::makeCell() {
@@ -46,6 +50,10 @@ void RVTemplateCollageView::applySize() {
     collageZone()->setBounds({{}, geometry().previewSize});
     bgView_->setFrame(collageZone()->bounds());
     updateBG();
+}
+
+void RVTemplateCollageView::measurePadding(QSizeF area) {
+    curPadding_ = state_.padding() * std::min(area.width(), area.height());
 }
 
 void RVTemplateCollageView::updateBG() {
@@ -74,7 +82,7 @@ void RVTemplateCollageView::arrangeCells() {
 
 void RVTemplateCollageView::updateCellFrame(int position) {
     if (const auto* grid = state_.layout ? collage::resourceAt(state_.layout->grids, position) : nullptr)
-        cellAt(position).place(geometry().cellFrame(*grid, state_.padding()));
+        cellAt(position).place(geometry().cellFrame(*grid, curPadding_, ui::screenScale()));
 }
 
 void RVTemplateCollageView::updateCellsFrame() {
@@ -86,6 +94,8 @@ void RVTemplateCollageView::updateCellsFrame() {
 }
 
 void RVTemplateCollageView::applyPadding() {
+    measurePadding(collageZone()->size());
+    base::logInfo("Cur Padding %f", curPadding_);
     updateCellsFrame();
 }
 
@@ -119,8 +129,10 @@ void RVTemplateCollageView::selectLayout(int index) {
 
 void RVTemplateCollageView::selectSize(int index) {
     noteChoice(kEvent, "StitchTemplateAspectID", index);
-    state_.sizeID = index;
-    applySize();
+    if (std::exchange(state_.sizeID, index) != index) {
+        applySize();
+        measurePadding(geometry().gridArea.size());
+    }
     updateCellsFrame();
 }
 

@@ -43,6 +43,8 @@ private:
     QSize photoSize() const;
     collage::TemplateGeometry geometry() const { return {photoSize(), size()}; }
     void applySize();
+    /// The state's padding is a fraction of this area's shorter side.
+    void measurePadding(QSizeF area);
     void updateBG();
     void updateCellFrame(int position);
     /// Brings the cells and the handles to their places, and stores the pans that result.
@@ -59,5 +61,6 @@ private:
     /// Lies over the collage zone, with a mark for each edge of the layout.
     std::shared_ptr<ui::View> handles_;
     std::vector<std::shared_ptr<RVEdgeEditMark>> marks_;
+    double curPadding_ = 0;  ///< In points.
     bool isMoving_ = false;
 };
