@@ -4,10 +4,21 @@
 #include "frame/RVConfiguration.h"
 #include "screens/editor/PhotoStore.h"
 
+#include <future>
+
 namespace editor {
+namespace {
+
+Pipeline pipelineOf(const image::Image& picture) {
+    Pipeline pipeline;
+    pipeline.load(picture);
+    return pipeline;
+}
+
+}  // namespace
 
 bool Document::load() {
-    setSelectedImage(record_ ? image::Image::fromFile(record_->filePath()) : albumPicture_);
+    setSelectedImage(pipelineOf(record_ ? image::Image::fromFile(record_->filePath()) : albumPicture_));
     return pipeline_.isLoaded();
 }
 
@@ -15,13 +26,15 @@ bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
     const image::Image picture = withMinimumSize(pipeline_.computeFinalResultImage(), lastCropType);
     if (!picture)
         return false;
+    // The encoder keeps only one core busy, so the next working copy is made meanwhile.
+    auto next = std::async(std::launch::async, pipelineOf, picture);
     auto saved = mode == SaveMode::Overwrite && record_ ? overwriteItem(*record_, picture, metadata_)
                                                         : saveAsNewItem(picture, metadata_);
     if (!saved)
         return false;
     record_ = std::move(saved);
     albumPicture_ = {};
-    setSelectedImage(picture);
+    setSelectedImage(next.get());
     return true;
 }
 
@@ -35,11 +48,11 @@ void Document::cancelSharing() {
         removeItem(*item);
 }
 
-void Document::setSelectedImage(const image::Image& picture) {
+void Document::setSelectedImage(Pipeline unedited) {
     metadata_ = record_ ? RVImagePropertyMgr::loadPropertyInfo(record_->filePath()) : image::Metadata();
     RVEditConfiguration& settings = RVConfiguration::instance().editConfiguration;
     settings.currentEditEffectID = settings.currentEditWhiteSkinEffectID = 0;
-    pipeline_.load(picture);
+    pipeline_ = std::move(unedited);
 }
 
 }  // namespace editor

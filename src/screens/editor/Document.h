@@ -29,7 +29,7 @@ public:
     Pipeline& pipeline() { return pipeline_; }
 
 private:
-    void setSelectedImage(const image::Image& picture);
+    void setSelectedImage(Pipeline unedited);
 
     std::shared_ptr<RVAPVInfo> record_;
     image::Image albumPicture_;

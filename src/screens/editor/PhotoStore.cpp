@@ -11,6 +11,7 @@
 #include "screens/editor/CropGeometry.h"
 
 #include <cmath>
+#include <future>
 
 namespace editor {
 namespace {
@@ -24,21 +25,31 @@ const QString kMake = QStringLiteral("Tessaline Glimmora");
 
 using Scaler = image::Image (*)(const image::Image&, QSizeF);
 
-/// Empty on failure.
-QByteArray encode(const image::Image& picture, image::Metadata tags) {
+struct Encoded {
+    QByteArray jpeg;  ///< Empty on failure.
+    QByteArray thumbnail;
+};
+
+Encoded encode(const image::Image& picture, image::Metadata tags, Scaler scale) {
+    auto thumbnail = std::async(std::launch::async, [&] {
+        return image::encodeJpeg(scale(picture, thumbnailSizeFor(picture.pixelSize())), kThumbnailQuality);
+    });
     tags.tiff = {{image::tag::kMake, kMake}, {image::tag::kDateTime, image::exifDateText(base::currentDate())}};
     QByteArray jpeg = image::encodeJpeg(picture, image::kDefaultJpegQuality, tags);
     if (jpeg.isEmpty())
         base::logWarning("***Could not create data from image destination ***");
-    return jpeg;
+    return {std::move(jpeg), thumbnail.get()};
 }
 
-void describe(RVAPVInfo& record, const image::Image& picture, Scaler scale) {
+/// Writes the record's file, and then describes it in the record, which is not yet stored.
+bool writePicture(RVAPVInfo& record, const image::Image& picture, const Encoded& encoded) {
+    if (encoded.jpeg.isEmpty() || !base::writeFile(record.filePath(), encoded.jpeg))
+        return false;
     record.setDeminsions(picture.pixelSize());
-    record.setThumbnailData(
-        image::encodeJpeg(scale(picture, thumbnailSizeFor(picture.pixelSize())), kThumbnailQuality));
+    record.setThumbnailData(encoded.thumbnail);
     record.updateOpThumb(picture);
     record.setSavedToCameraRoll(false);
+    return true;
 }
 
 /// The album's copy keeps the camera's own tags.
@@ -60,15 +71,14 @@ void saveToCameraRool(RVAPVInfo& record, const QByteArray& jpeg, const image::Me
     }
 }
 
-std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const QByteArray& jpeg, const QDateTime& created) {
+std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const Encoded& encoded, const QDateTime& created) {
     auto record = std::make_shared<RVAPVInfo>();
     record->setType(library::MediaType::Photo);
     // Readers go by a file's content, which is JPEG whatever the name says.
     record->setFileName(QString("IMG_%1.png").arg(RVAPVInfo::nextValidItemIDWith(library::MediaType::Photo)));
     record->setCreatedTime(created);
-    if (jpeg.isEmpty() || !base::writeFile(record->filePath(), jpeg))
+    if (!writePicture(*record, picture, encoded))
         return nullptr;
-    describe(*record, picture, common::scaleImageNew);
     if (!record->saveToDB()) {
         base::removePath(record->filePath());
         return nullptr;
@@ -95,11 +105,11 @@ QSize thumbnailSizeFor(QSize picture) {
 }
 
 std::shared_ptr<RVAPVInfo> saveAsNewItem(const image::Image& picture, const image::Metadata& source) {
-    const QByteArray jpeg = encode(picture, source);
-    auto record = createNewDB(picture, jpeg, base::currentDate());
+    const Encoded encoded = encode(picture, source, common::scaleImageNew);
+    auto record = createNewDB(picture, encoded, base::currentDate());
     if (record) {
         RVConfiguration::instance().galleryConfiguration.curIndex = RVAPVInfo::itemCountWithType();
-        saveToCameraRool(*record, jpeg, source);
+        saveToCameraRool(*record, encoded.jpeg, source);
     }
     return record;
 }
@@ -110,21 +120,20 @@ std::shared_ptr<RVAPVInfo> overwriteItem(const RVAPVInfo& item, const image::Ima
     if (!record || record->type() != library::MediaType::Photo)
         return nullptr;
     const std::optional<QByteArray> before = base::readFile(record->filePath());
-    const QByteArray jpeg = encode(picture, source);
-    if (jpeg.isEmpty() || !base::writeFile(record->filePath(), jpeg))
+    const Encoded encoded = encode(picture, source, common::scaleImage);
+    if (!writePicture(*record, picture, encoded))
         return nullptr;
-    describe(*record, picture, common::scaleImage);
     if (!record->saveToDB()) {
         if (before)
             base::writeFile(record->filePath(), *before);
         return nullptr;
     }
-    saveToCameraRool(*record, jpeg, source);
+    saveToCameraRool(*record, encoded.jpeg, source);
     return record;
 }
 
 std::shared_ptr<RVAPVInfo> saveForSharing(const image::Image& picture, const image::Metadata& source) {
-    return createNewDB(picture, encode(picture, source), {});
+    return createNewDB(picture, encode(picture, source, common::scaleImageNew), {});
 }
 
 void removeItem(const RVAPVInfo& item) {

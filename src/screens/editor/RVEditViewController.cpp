@@ -82,13 +82,18 @@ bool RVEditViewController::process(std::function<void()> work, const QString& me
     if (pendingWork_.isActive())
         return false;
     RVActivityIndicator::currentIndicator().displayActivity(localized(message));
-    view()->setUserInteractionEnabled(false);
     pendingWork_.start(kOverlayDelay, [this, work = std::move(work)] {
         work();
-        view()->setUserInteractionEnabled(pipeline().isLoaded() && !showImageView_->isTurning());
+        updateInput();
         RVActivityIndicator::currentIndicator().hide();
     });
+    updateInput();
     return true;
+}
+
+void RVEditViewController::updateInput() {
+    view()->setUserInteractionEnabled(pipeline().isLoaded() && !pendingWork_.isActive() &&
+                                      !showImageView_->isTurning());
 }
 
 void RVEditViewController::loadPhoto() {
@@ -155,11 +160,11 @@ void RVEditViewController::rotateFlipAction(Turn action) {
         didEdit(action != Turn::UndoAll);
         if (action == Turn::UndoAll)
             return;
-        showImageView_->animateTurn(action, before, base::tied(this, [this] {
-                                        toolBarAccessaryView_->categoryAnimation();
-                                        view()->setUserInteractionEnabled(pipeline().isLoaded() &&
-                                                                          !pendingWork_.isActive());
-                                    }));
+        const auto cameToRest = [this] {
+            toolBarAccessaryView_->categoryAnimation();
+            updateInput();
+        };
+        showImageView_->animateTurn(action, before, base::tied(this, cameToRest));
     });
     if (!accepted)
         toolBarAccessaryView_->categoryAnimation();

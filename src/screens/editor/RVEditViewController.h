@@ -36,6 +36,7 @@ private:
     /// Shows the progress overlay, and does the work once that has been drawn. False, with the work dropped, while
     /// other work is waiting.
     bool process(std::function<void()> work, const QString& message = "Processing…");
+    void updateInput();
     void loadPhoto();
     void startAfresh();
     void didEdit(bool changesPhoto);

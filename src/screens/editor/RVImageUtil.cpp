@@ -1,8 +1,10 @@
 #include "screens/editor/RVImageUtil.h"
 
+#include "effects/pixels/Loops.h"
 #include "platform/base/Log.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace RVImageUtil {
 
@@ -10,19 +12,23 @@ memory::Block convertUIImageToBitmapRGBA8(const image::Image& picture) {
     if (!picture)
         return nullptr;
     const QImage& bitmap = picture.bitmap();
-    const int rowBytes = bitmap.width() * int(sizeof(QRgb));
-    memory::Block buffer(RVMalloc(rowBytes * bitmap.height()));
+    memory::Block buffer(RVMalloc(bitmap.width() * bitmap.height() * int(sizeof(QRgb))));
     if (!buffer) {
         base::logWarning("Error allocating memory for bitmap");
         return nullptr;
     }
-    for (int y = 0; y < bitmap.height(); ++y)
-        std::copy_n(bitmap.constScanLine(y), rowBytes, buffer.get() + qsizetype(y) * rowBytes);
+    const effects::Pixels pixels(buffer.get(), bitmap.width(), bitmap.height());
+    effects::forEachRow(pixels, [&](int y) {
+        std::copy_n(reinterpret_cast<const QRgb*>(bitmap.constScanLine(y)), pixels.width, pixels.row(y));
+    });
     return buffer;
 }
 
-image::Image convertBitmapRGBA8ToUIImage(const std::uint8_t* buffer, int width, int height) {
-    return image::Image::fromPixels(buffer, {width, height});
+image::Image convertBitmapRGBA8ToUIImage(memory::Block buffer, int width, int height) {
+    QImage bitmap(buffer.get(), width, height, QImage::Format_ARGB32_Premultiplied, RVFree, buffer.get());
+    if (!bitmap.isNull())
+        std::ignore = buffer.release();
+    return image::Image(std::move(bitmap));
 }
 
 }  // namespace RVImageUtil

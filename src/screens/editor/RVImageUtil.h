@@ -10,7 +10,7 @@ namespace RVImageUtil {
 /// The pixels as they are stored, whatever the orientation. Null for the null picture, and without memory.
 memory::Block convertUIImageToBitmapRGBA8(const image::Image& picture);
 
-/// An upright picture with its own copy of the pixels.
-image::Image convertBitmapRGBA8ToUIImage(const std::uint8_t* buffer, int width, int height);
+/// An upright picture that takes the buffer over, and gives it back to the pool when it goes.
+image::Image convertBitmapRGBA8ToUIImage(memory::Block buffer, int width, int height);
 
 }  // namespace RVImageUtil

@@ -2,6 +2,7 @@
 
 #include "common/ImageTools.h"
 #include "platform/base/Localization.h"
+#include "platform/base/Log.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/editor/AdjustSlider.h"
 #include "screens/editor/CategoryPicker.h"
@@ -193,6 +194,7 @@ void RVToolBarAccessaryView::modeAction(EnhanceMode mode) {
     enhanceCells_[std::size_t(choices_.enhanceMode)]->setSelected(false);
     enhanceCells_[std::size_t(mode)]->setSelected(true);
     choices_.enhanceMode = mode;
+    base::logInfo("change enhance to %@", int(mode));
     usage::logEnhance(mode);
     delegate_.notify(&RVEditActionDelegate::doEnhance, mode);
 }

@@ -1,9 +1,8 @@
 #include "screens/editor/Stages.h"
 
 #include "common/ImageTools.h"
+#include "effects/pixels/Loops.h"
 #include "screens/editor/RVImageUtil.h"
-
-#include <span>
 
 namespace editor {
 namespace {
@@ -48,15 +47,15 @@ void Workpiece::turn(Turn turn) {
 void Workpiece::clearTransparentPixels() {
     if (!buffer_)
         return;
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(buffer_.get()), record_.aSizeImage / sizeof(QRgb))) {
-        if (qAlpha(pixel) == 0)
-            pixel = 0;
-    }
+    effects::forEachPixel(record_, [](effects::Pixel& pixel) {
+        if (pixel.a == 0)
+            pixel = {};
+    });
 }
 
 image::Image Workpiece::finish() {
-    if (const memory::Block buffer = std::move(buffer_))
-        picture_ = RVImageUtil::convertBitmapRGBA8ToUIImage(buffer.get(), record_.aWidth, record_.aHeight);
+    if (buffer_)
+        picture_ = RVImageUtil::convertBitmapRGBA8ToUIImage(std::move(buffer_), record_.aWidth, record_.aHeight);
     return picture_;
 }
 

@@ -9,8 +9,8 @@
 
 namespace editor {
 
-/// A picture on its way through the effect library. It is copied into a buffer when the first effect needs one and
-/// back when it is finished, however many effects run in between. Without memory it stays as it was.
+/// A picture on its way through the effect library. It is copied into a buffer when the first effect needs one, and
+/// that buffer becomes the finished picture, however many effects run. Without memory it stays as it was.
 class Workpiece {
 public:
     explicit Workpiece(const image::Image& picture) : picture_(picture.upright()) {}

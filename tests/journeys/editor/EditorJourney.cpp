@@ -2,11 +2,13 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/device/Usage.h"
 #include "platform/ui/Slider.h"
 #include "screens/editor/PictureView.h"
 #include "screens/editor/RVEditCropView.h"
 #include "screens/gallery/RVThumbnailView.h"
+#include "screens/share/chooser/RVShareSSNSButton.h"
 #include "support/Paths.h"
 #include "support/gl/Engine.h"
 #include "support/journey/Journey.h"
@@ -45,6 +47,12 @@ protected:
         tapPicture("editDone.png");
         choose({how});
         wait();
+    }
+    void shareTo(share::Target target) {
+        choose({"Share"});
+        const auto buttons = findAll<RVShareSSNSButton>();
+        tap(*buttons.at(std::ranges::find(buttons, target, &RVShareSSNSButton::appTag) - buttons.begin()));
+        wait(1);
     }
     /// What the picture view draws at this moment.
     QImage shown() const { return find<editor::PictureView>()->contents().bitmap(); }
@@ -201,6 +209,20 @@ TEST_F(Editor, APhotoOfTheDeviceIsSharedAndSavedAsANewItem) {
     choose({"Weight"});
     tapPicture("editDone.png");
     EXPECT_TRUE(sees("Overwrite Original"));
+}
+
+TEST_F(Editor, WhatWasSavedIsWhatGetsShared) {
+    editPhoto();
+    RVConfiguration::instance().copyCamerRoll = false;
+    choose({"Auto"});
+    save("Save as New");
+    shareTo(share::Target::Album);
+    const auto albums = device::scanAlbums();
+    ASSERT_EQ(albums->size(), 1u);
+    EXPECT_EQ(base::readFile(albums->front().assets.at(0).path), base::readFile(RVAPVInfo::lastItem()->filePath()));
+
+    shareTo(share::Target::Composer);
+    EXPECT_EQ(scene(), RVSceneTag::Share);
 }
 
 TEST_F(Editor, AFailedSaveIsReportedAndKeepsTheEdits) {

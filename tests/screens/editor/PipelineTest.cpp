@@ -114,8 +114,7 @@ TEST(Bitmaps, TranslucentPixelsSurviveTheRoundTrip) {
     pixels.setPixel(1, 0, qRgba(9, 9, 9, 0));
     memory::Block buffer = RVImageUtil::convertUIImageToBitmapRGBA8(image::Image(pixels));
     EXPECT_THAT(std::vector(buffer.get(), buffer.get() + 8), testing::ElementsAre(0, 0, 128, 128, 0, 0, 0, 0));
-    const image::Image back = RVImageUtil::convertBitmapRGBA8ToUIImage(buffer.get(), 2, 1);
-    buffer.reset();
+    const image::Image back = RVImageUtil::convertBitmapRGBA8ToUIImage(std::move(buffer), 2, 1);
     EXPECT_EQ(back.bitmap(), image::Image(pixels).bitmap());
 
     Workpiece nothing({});
