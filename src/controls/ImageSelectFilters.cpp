@@ -18,6 +18,12 @@ PickVerdict explained(PickVerdict verdict) {
     return verdict;
 }
 
+PickVerdict verdictForFile(const QString& path, PickVerdict (&verdictForSize)(QSizeF)) {
+    if (const auto pixels = image::pixelSizeOfFile(path))
+        return verdictForSize(*pixels);
+    return image::isHugePicture(path) ? PickVerdict::TooBig : PickVerdict::TooSmall;
+}
+
 }  // namespace
 
 PickVerdict RVEditImageSelectFilter::selectImageWithSize(QSizeF pixels) {
@@ -33,10 +39,9 @@ PickVerdict RVStitchImageSelectFilter::selectImageWithSize(QSizeF pixels) {
 }
 
 PickVerdict RVEditImageSelectFilter::selectFile(const QString& path) {
-    return selectImageWithSize(image::pixelSizeOfFile(path).value_or(QSize(0, 0)));
+    return explained(verdictForFile(path, library::verdictForEditing));
 }
 
 PickVerdict RVStitchImageSelectFilter::selectFile(const QString& path) {
-    const auto pixels = image::pixelSizeOfFile(path);
-    return pixels ? selectImageWithSize(*pixels) : explained(PickVerdict::TooSmall);
+    return explained(verdictForFile(path, library::verdictForCollage));
 }

@@ -1,5 +1,7 @@
 #include "controls/ImageSelectFilters.h"
 
+#include "platform/base/Files.h"
+#include "support/Paths.h"
 #include "support/ui/UiTest.h"
 
 namespace {
@@ -22,6 +24,14 @@ TEST_F(ImageSelectFilters, SayWhyTheyRefuse) {
     EXPECT_EQ(RVStitchImageSelectFilter::selectImageWithSize({5000, 3000}), PickVerdict::TooBig);
     wait();
     EXPECT_TRUE(sees("The photo is too big, please select another one"));
+}
+
+TEST_F(ImageSelectFilters, APictureTooLargeToOpenIsTooBig) {
+    stage();
+    const QString path = test::scratchPath("huge.pbm");
+    base::writeFile(path, "P4 30000 30000 pixels");
+    EXPECT_EQ(RVEditImageSelectFilter::selectFile(path), PickVerdict::TooBig);
+    EXPECT_EQ(RVStitchImageSelectFilter::selectFile(path), PickVerdict::TooBig);
 }
 
 }  // namespace

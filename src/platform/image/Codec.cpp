@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QImageWriter>
 
 #include <array>
@@ -17,22 +19,52 @@ constexpr double kMaxSide = 32767;  // the limit of Qt's painter
 constexpr double kMaxPixels = 128e6;
 constexpr int kAllocationLimitMegabytes = 512;
 
+/// Where a JPEG's pixels begin. The segments before them may hold a whole small JPEG of their own.
+qsizetype firstScanOf(const QByteArray& jpeg) {
+    constexpr char kMarker = '\xFF';
+    constexpr char kStartOfScan = '\xDA';
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == kMarker && jpeg[at + 1] != kStartOfScan)
+        at += jpeg[at + 1] == kMarker ? 1 : 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    return at;
+}
+
+/// Whether a JPEG or a PNG lacks its end mark; the JPEG decoder would make up the rest in grey. Rewinds the device.
+bool isCutShort(QIODevice& device) {
+    const bool isJpeg = device.peek(2) == "\xFF\xD8";
+    if (!isJpeg && device.peek(4) != "\x89PNG")
+        return false;
+    const auto rewind = qScopeGuard([&] { device.seek(0); });
+    const QByteArray endMark = isJpeg ? "\xFF\xD9" : "IEND\xAE\x42\x60\x82";
+    if (device.size() > endMark.size() && device.seek(device.size() - endMark.size()) && device.readAll() == endMark)
+        return false;
+    // Cameras append data of their own after the mark.
+    device.seek(0);
+    const QByteArray whole = device.read(std::min(device.size(), qint64(kAllocationLimitMegabytes) << 20));
+    return whole.indexOf(endMark, isJpeg ? firstScanOf(whole) : 0) < 0;
+}
+
 /// Opens a raster picture by its content. Anything else that Qt could read, such as SVG, is no photograph.
 class Reader {
 public:
     explicit Reader(QIODevice& device) {
         [[maybe_unused]] static const bool limitSet =
             (QImageReader::setAllocationLimit(kAllocationLimitMegabytes), true);
-        if (!device.open(QIODevice::ReadOnly))
+        if (!device.open(QIODevice::ReadOnly) || isCutShort(device))
             return;
         reader_.setDecideFormatFromContent(true);
         reader_.setAutoTransform(false);
         reader_.setDevice(&device);
-        if (reader_.format().startsWith("svg") || !isPlausibleSize(reader_.size()))
+        if (reader_.format().startsWith("svg") || reader_.size().isEmpty())
+            return;
+        huge_ = !isPlausibleSize(reader_.size());
+        if (huge_)
             return;
         stored_ = reader_.size();
         orientation_ = orientationOf(reader_.transformation());
     }
+
+    bool isHuge() const { return huge_; }
 
     std::optional<QSize> uprightSize() const {
         if (stored_.isEmpty())
@@ -57,6 +89,7 @@ private:
     }
 
     QImageReader reader_;
+    bool huge_ = false;
     QSize stored_;
     Orientation orientation_ = Orientation::Up;
 };
@@ -125,6 +158,11 @@ std::optional<QSize> pixelSizeOfData(const QByteArray& data) {
     QBuffer buffer;
     buffer.setData(data);
     return Reader(buffer).uprightSize();
+}
+
+bool isHugePicture(const QString& path) {
+    QFile file(path);
+    return !path.isEmpty() && Reader(file).isHuge();
 }
 
 QByteArray encodeJpeg(const Image& picture, double quality, const Metadata& metadata) {

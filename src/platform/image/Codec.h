@@ -14,9 +14,11 @@ inline constexpr double kDefaultJpegQuality = 0.92;
 /// Whether a bitmap of that many pixels is neither empty nor too large to be meant.
 bool isPlausibleSize(QSizeF pixels);
 
-/// The upright size in pixels, from the header alone. Empty when it is no picture, or one of absurd size.
+/// The upright size in pixels, without decoding. Empty when it is no picture, a truncated one, or one of absurd size.
 std::optional<QSize> pixelSizeOfFile(const QString& path);
 std::optional<QSize> pixelSizeOfData(const QByteArray& data);
+/// Whether it is a picture that is refused for its absurd size.
+bool isHugePicture(const QString& path);
 
 /// `quality` runs from 0 to 1. What is transparent becomes white. The orientation tag and the EXIF pixel size are the
 /// picture's own, whatever `metadata` says of them. Empty on failure.

@@ -115,6 +115,16 @@ TEST(Codec, BadInputGivesNothing) {
     EXPECT_TRUE(encodeJpeg({}).isEmpty());
 }
 
+TEST(Codec, APictureMustReachItsEndButMayGoOnAfterIt) {
+    QByteArray withEndMarkInAComment = encodeJpeg(quarters());
+    withEndMarkInAComment.insert(2, QByteArray::fromHex("fffe0004ffd9"));
+    for (const QByteArray& whole : {withEndMarkInAComment, encodePng(quarters())}) {
+        EXPECT_FALSE(Image::fromData(whole + "a camera's own data").isNull());
+        EXPECT_TRUE(Image::fromData(whole.chopped(14)).isNull());
+        EXPECT_FALSE(pixelSizeOfData(whole.chopped(14)));
+    }
+}
+
 TEST(Metadata, IsReadBackByUsAndByExiftool) {
     const Metadata written{
         .tiff = {{tag::kMake, "Maker"}, {tag::kOrientation, 6}},
