@@ -68,10 +68,14 @@ void NavigationController::changeStack(Edge from, bool animated, const std::func
         change();
         showTop();
     };
-    if (animated)
+    if (animated) {
         view()->transition({Transition::Kind::Push, from}, changeAndShow);
-    else
+        // The second half of a double click is not meant for the screen that slides in.
+        view()->setUserInteractionEnabled(false);
+        base::performAfter(this, kMultiTapInterval, [this] { view()->setUserInteractionEnabled(true); });
+    } else {
         withoutAnimation(changeAndShow);
+    }
     if (Window* window = view()->window())
         window->updateOrientation();
 }
