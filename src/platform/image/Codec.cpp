@@ -5,9 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QScopeGuard>
 #include <QtEndian>
-#include <QImageWriter>
 
 #include <array>
 #include <cmath>

@@ -54,7 +54,7 @@ void GalleryBrowser::addAccessNotice() {
     accessNotice_->setAutoresizing(ui::kFlexibleSize);
     accessNotice_->setHidden(true);
     const auto picture =
-        accessNotice_->add<ui::ImageView>(QRectF(width() / 2 - 120, 180, 240, 240), rvImageNamed("nofiles.png"));
+        accessNotice_->add<ui::ImageView>(QRectF(width() / 2 - 120, 300, 240, 240), rvImageNamed("nofiles.png"));
     picture->setAutoresizing(kCentred);
     const auto label = accessNotice_->add<ui::Label>(
         QRectF(0, 0, 400, 300),

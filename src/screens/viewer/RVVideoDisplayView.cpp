@@ -51,17 +51,15 @@ void RVVideoDisplayView::genThumbnail() {
     if (thumbView_->image() || !loadAsset())
         return;
     assetItem_->generateThumbnailAsynchronously(kStillSize, AssetBrowserItem::FillMode::Crop,
-                                                base::tied(this, [this](const av::StillGenerator::Still& still) {
-                                                    if (still.error)
-                                                        base::logWarning("Couldn't generate thumbnail for %@, error:%@",
-                                                                         assetItem_->title(), still.error->description);
-                                                    else if (!still.image.isNull())
-                                                        keepStill(still.image);
-                                                }));
+                                                base::tied(this, [this](const Still& still) { keepStill(still); }));
 }
 
-void RVVideoDisplayView::keepStill(const QImage& still) {
-    thumbView_->setImage(image::Image(still));
+void RVVideoDisplayView::keepStill(const Still& still) {
+    if (still.error)
+        base::logWarning("Couldn't generate thumbnail for %@, error:%@", assetItem_->title(), still.error->description);
+    if (still.image.isNull())
+        return;
+    thumbView_->setImage(image::Image(still.image));
     // The video may have been deleted while its still was being made.
     if (RVAPVInfo::apvInfoWithItemID(apvInfo_->itemID()))
         base::writeFile(apvInfo_->videoPreviewPath(), image::encodeJpeg(thumbView_->image(), 1));

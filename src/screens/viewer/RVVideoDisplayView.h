@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/av/PlayerView.h"
+#include "platform/av/StillGenerator.h"
 #include "platform/ui/Button.h"
 #include "screens/viewer/Playable.h"
 #include "screens/viewer/RVVideoSlider.h"
@@ -37,9 +38,11 @@ protected:
     void layoutSubviews() override;
 
 private:
+    using Still = av::StillGenerator::Still;
+
     bool loadAsset();
     bool makePlayer();
-    void keepStill(const QImage& still);
+    void keepStill(const Still& still);
     void giveUp();
     void rateDidChange(double rate);
     void endScrubbing();

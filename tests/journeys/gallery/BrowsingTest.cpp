@@ -1,10 +1,10 @@
 #include "GalleryJourney.h"
+#include "common/DeviceInfo.h"
 #include "controls/RVActivityIndicator.h"
 #include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Files.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/device/PhotoLibrary.h"
-#include "screens/share/chooser/RVShareSSNSButton.h"
 
 #include <QDir>
 
@@ -14,10 +14,7 @@ class Browsing : public test::GalleryJourney {
 protected:
     void copyToAlbum() {
         tapPicture("shareBarBtn.png");
-        const auto buttons = findAll<RVShareSSNSButton>();
-        const auto album = std::ranges::find(buttons, share::Target::Album, &RVShareSSNSButton::appTag);
-        ASSERT_NE(album, buttons.end());
-        tap(**album);
+        tapTarget(share::Target::Album);
     }
 };
 
@@ -171,6 +168,19 @@ TEST_F(Browsing, AnAlbumThatCannotBeWrittenIsExplained) {
     ASSERT_TRUE(waitFor([&] { return dialog(); }, 5));
     EXPECT_TRUE(dialog()->message().startsWith("Failed to copy files"));
     EXPECT_FALSE(RVAPVInfo::lastItem()->savedToCameraRoll());
+}
+
+TEST_F(Browsing, ACopyThatWouldFillTheDiskIsRefused) {
+    // Sparse, so it takes no room.
+    ASSERT_TRUE(QFile::resize(addVideo()->filePath(), 2 * common::freeDiskSpace()));
+    open();
+    tapPicture("selectButton.png");
+    tapThumb(0);
+    copyToAlbum();
+    base::writeFile(albumPath(device::kSavedPhotosAlbum), "keeps a copy that does start from filling the disk");
+    ASSERT_TRUE(waitFor([&] { return dialog(); }, 5));
+    EXPECT_TRUE(dialog()->message().contains("not enough free space"));
+    EXPECT_FALSE(find<RVActivityIndicator>());
 }
 
 TEST_F(Browsing, WhatArrivedWhileTheWifiPageWasOpenIsListed) {

@@ -80,6 +80,13 @@ void GalleryJourney::tapPicture(const QString& name) {
     wait();
 }
 
+void GalleryJourney::tapTarget(share::Target target) {
+    const auto buttons = findAll<RVShareSSNSButton>();
+    const auto found = std::ranges::find(buttons, target, &RVShareSSNSButton::appTag);
+    ASSERT_NE(found, buttons.end());
+    tap(**found);
+}
+
 bool GalleryJourney::isEnabled(const QString& picture) const {
     return dynamic_cast<ui::Control&>(*findPicture(picture)->superview()).isEnabled();
 }

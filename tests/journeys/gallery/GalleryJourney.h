@@ -5,11 +5,12 @@
 #include "platform/ui/Application.h"
 #include "screens/gallery/RVGalleryViewController.h"
 #include "screens/gallery/RVThumbnailView.h"
+#include "screens/share/chooser/RVShareSSNSButton.h"
 #include "support/journey/Journey.h"
 
 namespace test {
 
-/// The application with blank screens in place of those that the gallery leads to.
+/// The application with blank screens in place of those that the gallery leads to, unless a test launches it first.
 class GalleryJourney : public Journey {
 protected:
     GalleryJourney();
@@ -24,6 +25,8 @@ protected:
     std::map<int, RVThumbnailItemView*> thumbs() const;
     void tapThumb(int index);
     void tapPicture(const QString& name);
+    /// In the share chooser.
+    void tapTarget(share::Target target);
     bool isEnabled(const QString& picture) const;
 
     static RVConfiguration& settings() { return RVConfiguration::instance(); }

@@ -4,6 +4,7 @@
 #include "library/RVImageCache.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/Paths.h"
 #include "screens/gallery/GalleryBrowser.h"
 #include "screens/gallery/RVGallerySelectedItemView.h"
 
@@ -90,6 +91,29 @@ TEST_F(Picking, AlbumsChangeByTapAndByPullAndSurviveARescan) {
     wait();
     EXPECT_FALSE(sees("Alps(3)"));
     EXPECT_GT(thumbs().size(), 30u);
+}
+
+TEST_F(Picking, AnUnreadablePhotoFolderIsExplainedUntilItCanBeRead) {
+    const QString notice = "Please give Glimmora™ permission to access your photos in Settings -> Privacy -> Photos";
+    // The default folder, with a file in its place: the superuser can read any folder.
+    base::removePath(base::configPath("device.ini"));
+    const QString folder = device::photoLibraryFolder();
+    ASSERT_FALSE(base::fileExists(folder));
+    base::writeFile(folder, "in the way");
+    open(RVGalleryState::CollageNew);
+    tapText("Camera Roll");
+    ASSERT_TRUE(waitFor([&] { return sees(notice); }, 5));
+    screenshot("gallery-no-access");
+    EXPECT_FALSE(grid().isInLoading());
+
+    tap({320, 64});
+    wait();
+    EXPECT_FALSE(sees(notice));
+    base::removePath(folder);
+    writePhoto(folder + "/0.jpg", {200, 150});
+    tapText("Camera Roll");
+    EXPECT_TRUE(waitFor([&] { return thumbs().size() == 1; }, 5));
+    EXPECT_FALSE(sees(notice));
 }
 
 TEST_F(Picking, TheCollageBarTakesEightPhotosAndKeepsTheirOrder) {

@@ -75,6 +75,18 @@ TEST_F(Viewing, PagesZoomsTurnsAndHidesItsBars) {
     EXPECT_EQ(grid().size(), QSizeF(768, 980));
 }
 
+TEST_F(Viewing, ADoubleClickOpensAndLeavesItLikeASingleOne) {
+    addPhotos(1);
+    open();
+    wait();
+    doubleTap(centerOf(*thumbs().at(0)));
+    wait(1);
+    EXPECT_EQ(page().photoView()->frame().size(), QSizeF(1024, 768));
+    doubleTap({40, 22});
+    wait(1);
+    EXPECT_TRUE(screen<RVGalleryViewController>());
+}
+
 TEST_F(Viewing, APhotoFromATurnedCameraIsUpright) {
     QImage stored(400, 300, QImage::Format_RGB32);
     stored.fill(Qt::blue);
@@ -149,7 +161,8 @@ TEST_F(Viewing, DeletingShowsTheNextItemAndFinallyTheGallery) {
 }
 
 TEST_F(Viewing, DamagedFilesShowAPlaceholderAndCanBeDeleted) {
-    base::writeFile(addPhoto()->filePath(), "no picture");
+    const QString truncated = addPhoto()->filePath();
+    base::writeFile(truncated, base::readFile(truncated)->chopped(2000));
     base::removePath(addPhoto()->filePath());
     const auto movie = addVideo();
     base::writeFile(movie->filePath(), base::readFile(movie->filePath())->left(100));
