@@ -65,6 +65,14 @@ protected:
         release();
     }
 
+    /// The way out is at the top left, often behind a question. Without this it would spend its life in the editor.
+    void goBack() {
+        if (const auto points = targets(); !points.empty())
+            tap(std::ranges::min(points, {}, &QPointF::manhattanLength));
+        if (ui::Dialog* question = dialog(); question && !question->buttonTitles().isEmpty())
+            question->choose(random.bounded(static_cast<int>(question->buttonTitles().size())));
+    }
+
     void pressHardwareKey() {
         switch (random.bounded(4)) {
         case 0: device::pressVolumeKey(random.bounded(2) ? 1 : -1); break;
@@ -95,7 +103,8 @@ protected:
 
     void act() {
         const std::pair<int, std::function<void()>> deeds[]{
-            {56, [&] { quickTap(); }},
+            {54, [&] { quickTap(); }},
+            {2, [&] { goBack(); }},
             {3, [&] { doubleTap(somewhere()); }},
             {3, [&] { longPress(somewhere(), 0.7); }},
             {7, [&] { drag(somewhere(), anywhere(), 0.1); }},
