@@ -25,6 +25,10 @@ if(GLIMMORA_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLIMMORA_SANITIZERS})
 endif()
+# The asset builders start no thread of their own, and ThreadSanitizer cannot follow those of Qt's painter.
+if(GLIMMORA_SANITIZERS STREQUAL "thread")
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "env TSAN_OPTIONS=report_bugs=0")
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

@@ -39,7 +39,7 @@ void CaptureServices::settleLeftoverItems() {
     observer.recoverLeftoverItems(stillQueued);
 }
 
-// The failure took the photo's record away, so it gets a new one.
+// The photo's record went with its failure, or cannot be told any more, so it gets a new one.
 void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
     QVariantMap photo = captureInfo.value(kRMKMediaSessionPropertyPhotoDictionary).toMap();
     RVAPVInfo record;

@@ -72,6 +72,14 @@ TEST_F(DeferredSaving, TheNextStartSavesWhatAKilledRunLeftInTheQueue) {
     expectCompletePhotos(3);
 }
 
+TEST_F(DeferredSaving, StillsReachTheGalleryEvenWhenTheirListIsRuined) {
+    EXPECT_EXIT(shootAndDie(2, [] { RMKAsycPhoto::asycManager().pauseQueue(); }), testing::KilledBySignal(SIGKILL), "");
+    inheritItsHome();
+    base::writeFile(RMKAsycPhoto::requestPlistPath(), "<plist><arr");
+    launch();
+    expectCompletePhotos(2);
+}
+
 TEST_F(DeferredSaving, APhotoThatCouldNotBeWrittenComesBackUnderAFreeName) {
     const auto blockTheFolder = [] {
         base::removePath(base::documentsPath("DCIM"));

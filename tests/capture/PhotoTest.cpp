@@ -212,6 +212,19 @@ TEST_F(Photo, AnInterruptedSaveStartsAgainAndIsAnnouncedOnce) {
     EXPECT_THAT(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList(), IsEmpty());
 }
 
+TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {
+    base::writePlist(RMKAsycPhoto::requestPlistPath(), QVariantList());
+    for (const auto& [name, age] : {std::pair("missed.jpg", -60), std::pair("done.jpg", 60)}) {
+        QFile still(RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + name);
+        ASSERT_TRUE(still.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && scene.save(&still, "jpeg", 95));
+        still.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFile::FileModificationTime);
+    }
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_LT(meanDifference(photo("missed.jpg"), scene), 6);
+    EXPECT_TRUE(photo("done.jpg").isNull());
+}
+
 TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {
     const QString list = RMKAsycPhoto::requestPlistPath();
     rig.startPhoto();
@@ -227,8 +240,11 @@ TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {
     base::writeFile(still, jpeg);
     base::writeFile(list, "<plist><arr");
     saves.loadRequestListFromPlist();
+    test::settle();
     EXPECT_TRUE(base::fileExists(list + ".damaged"));
+    EXPECT_LT(meanDifference(photo(QFileInfo(still).fileName()), scene), 6);
 
+    base::writeFile(still, jpeg);
     const QVariantMap nonsense{
         {"RequestInfo", QVariantMap{{"RMKMediaSessionImportsInfoForAsyncSave", QVariantList{7}}}}};
     base::writePlist(list, QVariantList{"text", nonsense, entry});

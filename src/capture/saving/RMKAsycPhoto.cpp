@@ -2,11 +2,14 @@
 
 #include "capture/CaptureInfo.h"
 #include "capture/saving/SnapshotKeys.h"
+#include "capture/saving/StillFiles.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "platform/ui/Application.h"
+
+#include <QDir>
 
 namespace {
 
@@ -31,11 +34,27 @@ QVariantList readEntries(const QString& path) {
         return {};
     const QVariant list = base::readPlist(path);
     if (list.typeId() != QMetaType::QVariantList) {
-        base::logWarning("The list of photos to save is damaged. Their stills remain in %@",
-                         RMKAsycPhoto::absoluteAsycTempFolderPath());
+        base::logWarning("The list of photos to save is damaged. They are saved as the camera took them.");
         base::moveFile(path, path + ".damaged");
     }
     return list.toList();
+}
+
+/// Entries for the stills that the list cannot know of: it is lost, or was last written before them because the disk
+/// filled up or the program died. They are saved without their effects, under names that are yet to be given.
+QVariantList entriesForUnlistedStills(const QVariantList& entries, const QFileInfo& list) {
+    QStringList listed;
+    for (const QVariant& entry : entries)
+        listed += RMKPhotoRequest(entry.toMap().value(kRequestInfo).toMap()).stillPaths();
+
+    QVariantList found;
+    const QDir folder(RMKAsycPhoto::absoluteAsycTempFolderPath());
+    for (const QFileInfo& still : folder.entryInfoList({"*.jpg"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+        const QString path = RMKAsycPhoto::relativeAsycTempFolderPath() + '/' + still.fileName();
+        if (!listed.contains(path) && (!list.exists() || still.lastModified() > list.lastModified()))
+            found << QVariantMap{{kRequestInfo, capture::plainSnapshot(path)}, {kRequestUnwritten, true}};
+    }
+    return found;
 }
 
 }  // namespace
@@ -88,8 +107,11 @@ void RMKAsycPhoto::add(const std::shared_ptr<RMKPhotoRequest>& request, bool inP
 }
 
 void RMKAsycPhoto::loadRequestListFromPlist() {
+    QVariantList entries = readEntries(requestPlistPath());
+    entries += entriesForUnlistedStills(entries, QFileInfo(requestPlistPath()));
+
     Requests loaded;
-    for (const QVariant& value : readEntries(requestPlistPath())) {
+    for (const QVariant& value : entries) {
         const QVariantMap entry = value.toMap();
         const RMKPhotoRequest stored(entry.value(kRequestInfo).toMap());
         if (stored.userInfo().isEmpty() || knows(stored))
@@ -108,10 +130,7 @@ void RMKAsycPhoto::loadRequestListFromPlist() {
 }
 
 bool RMKAsycPhoto::knows(const RMKPhotoRequest& request) const {
-    const auto isSamePhoto = [&](const auto& other) {
-        return other->stillPaths() == request.stillPaths() &&
-               fileNameOf(other->captureInfo()) == fileNameOf(request.captureInfo());
-    };
+    const auto isSamePhoto = [&](const auto& other) { return other->stillPaths() == request.stillPaths(); };
     const std::scoped_lock lock(asycLock_);
     return std::ranges::any_of(requestArray_, isSamePhoto) || std::ranges::any_of(unwritten_, isSamePhoto);
 }

@@ -43,7 +43,8 @@ public:
     void addPhotoRequest(const std::shared_ptr<RMKPhotoRequest>& request);
     /// Puts it right behind the running one.
     void addPhotoRequestInPriority(const std::shared_ptr<RMKPhotoRequest>& request);
-    /// Takes up the requests of the list file that it does not know yet, and resumes. Main thread.
+    /// Takes up the requests of the list file that it does not know yet, and the stills that never got into it or were
+    /// lost with it. Then it resumes. Main thread, while no photo is being taken.
     void loadRequestListFromPlist();
 
     /// Interrupts the running save, which starts again after resumeQueue().

@@ -1,11 +1,18 @@
 #include "capture/saving/StillFiles.h"
 
+#include "capture/CaptureInfo.h"
+#include "capture/layers/LayerSettings.h"
+#include "capture/outputs/RMKMediaPhotoFileOutput.h"
 #include "capture/saving/RMKAsycPhoto.h"
+#include "capture/saving/SnapshotKeys.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
+#include "platform/image/Codec.h"
+
+#include <QFileInfo>
 
 namespace capture {
 namespace {
@@ -23,6 +30,25 @@ QString newStillPath() {
         path = base::format("%@/IMG_%@ %d.jpg", RMKAsycPhoto::relativeAsycTempFolderPath(), date, ++serial);
     while (base::fileExists(base::libraryPath(path)));
     return path;
+}
+
+QVariantMap plainSnapshot(const QString& stillPath) {
+    const QFileInfo still(base::libraryPath(stillPath));
+    const auto tags = image::metadataOfFile(still.filePath()).value_or(image::Metadata());
+    RMKMediaPhotoFileOutput output;
+    output.setFilePath(still.fileName());
+    output.setSize(image::pixelSizeOfFile(still.filePath()).value_or(QSize(0, 0)));
+    output.setExifDict(tags.exif);
+    output.setTiffDict(tags.tiff);
+
+    QVariantMap import = LayerSettings().toDictionary();
+    import[kRMKMediaImportRelationPathKey] = stillPath;
+    import[kRMKMediaImportCropRectKey] = base::toText(QRectF(0, 0, 1, 1));
+
+    const QVariantMap photo{{kRMKMediaSessionPropertyFilePath, still.fileName()}};
+    return {{kRMKMediaSessionSessionInfoForAsyncSave, QVariantMap{{kRMKMediaSessionPropertyPhotoDictionary, photo}}},
+            {kRMKMediaSessionImportsInfoForAsyncSave, QVariantList{import}},
+            {kRMKMediaSessionOutputsInfoForAsyncSave, output.outputInfomations()}};
 }
 
 bool writeAndConfirm(const QString& path, const QByteArray& contents) {

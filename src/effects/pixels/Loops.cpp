@@ -3,6 +3,8 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <thread>
+
 namespace effects {
 
 void detail::runInBands(int count, int pixelsEach, const std::function<void(int, int)>& band) {
@@ -17,8 +19,14 @@ void detail::runInBands(int count, int pixelsEach, const std::function<void(int,
                                 count / (kBandsPerThread * tbb::this_task_arena::max_concurrency())});
     if (count <= grain)
         return band(0, count);
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer cannot see how TBB hands work over. With a plain thread it still checks band against band.
+    const std::jthread upperHalf(band, 0, count / 2);
+    band(count / 2, count);
+#else
     tbb::parallel_for(tbb::blocked_range(0, count, grain),
                       [&](const auto& range) { band(range.begin(), range.end()); });
+#endif
 }
 
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)

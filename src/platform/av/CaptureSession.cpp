@@ -47,9 +47,16 @@ std::optional<Error> CaptureSession::setCamera(std::shared_ptr<Camera> camera) {
     if (!camera) {
         sensor_.reset();
     } else if (!sensor_ || sensor_->name() != camera->source()) {
+        // The old one goes first, since two webcams on one bus often cannot stream at once.
+        const bool wasOpen = std::exchange(sensor_, nullptr) != nullptr;
         auto sensor = std::make_unique<camera::Sensor>(camera->source());
-        if (auto error = sensor->error())
+        if (auto error = sensor->error()) {
+            base::logWarning("The camera cannot be opened. %@", error->description);
+            sensor.reset();
+            if (wasOpen)
+                sensor_ = std::make_unique<camera::Sensor>(camera_->source());
             return error;
+        }
         sensor_ = std::move(sensor);
     }
     camera_ = std::move(camera);

@@ -16,14 +16,10 @@ namespace {
 std::atomic<int> postedCount = 0;
 std::atomic<int> backgroundCount = 0;
 
-/// The calls of threads that wait in runOnMainAndWait().
-class BlockingCalls {
-public:
-    static BlockingCalls& instance() {
-        static BlockingCalls& calls = *new BlockingCalls;
-        return calls;
-    }
+// Work changes threads through a lock or a counter of our own, because ThreadSanitizer cannot see Qt's.
 
+class Calls {
+public:
     void add(std::function<void()> call) {
         const std::scoped_lock lock(mutex_);
         calls_.push_back(std::move(call));
@@ -44,6 +40,41 @@ private:
     std::deque<std::function<void()>> calls_;
 };
 
+/// Those of threads that wait in runOnMainAndWait().
+Calls& blockingCalls() {
+    static Calls& calls = *new Calls;
+    return calls;
+}
+
+Calls& backgroundCalls() {
+    static Calls& calls = *new Calls;
+    return calls;
+}
+
+/// Receives what is posted to the main thread.
+class Mailbox final : public QObject {
+public:
+    static void deliver(std::function<void()> function) {
+        static Mailbox& mailbox = *new Mailbox;
+        auto letter = std::make_unique<Letter>(std::move(function));
+        ++postedCount;
+        QCoreApplication::postEvent(&mailbox, letter.release());
+    }
+
+private:
+    struct Letter final : QEvent {
+        explicit Letter(std::function<void()> call) : QEvent(User), function(std::move(call)) {}
+        std::function<void()> function;
+    };
+
+    Mailbox() { moveToThread(QCoreApplication::instance()->thread()); }
+
+    void customEvent(QEvent* event) override {
+        --postedCount;
+        static_cast<Letter*>(event)->function();
+    }
+};
+
 /// Our own pool: Qt's image code waits on the global one, and our functions may block for long.
 QThreadPool& workers() {
     static QThreadPool& pool = []() -> QThreadPool& {
@@ -62,15 +93,8 @@ bool isMainThread() {
 }
 
 void post(std::function<void()> function) {
-    auto* application = QCoreApplication::instance();
-    if (!application)
-        return;
-    ++postedCount;
-    auto call = [function = std::move(function)] {
-        --postedCount;
-        function();
-    };
-    QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
+    if (QCoreApplication::instance())
+        Mailbox::deliver(std::move(function));
 }
 
 void post(Owner owner, std::function<void()> function) {
@@ -84,21 +108,22 @@ void runOnMainAndWait(const std::function<void()>& function) {
     }
     const auto done = std::make_shared<std::promise<void>>();
     const auto finished = done->get_future();
-    BlockingCalls::instance().add([&function, done] {
+    blockingCalls().add([&function, done] {
         function();
         done->set_value();
     });
-    post([] { BlockingCalls::instance().serveOne(); });
+    post([] { blockingCalls().serveOne(); });
     finished.wait();
 }
 
 void runInBackground(std::function<void()> function) {
     ++backgroundCount;
-    workers().start([function = std::move(function)]() mutable {
+    backgroundCalls().add([function = std::move(function)]() mutable {
         function();
         post([released = std::exchange(function, nullptr)] {});
         --backgroundCount;
     });
+    workers().start([] { backgroundCalls().serveOne(); });
 }
 
 bool isBackgroundBusy() {
@@ -108,7 +133,7 @@ bool isBackgroundBusy() {
 void blockUntil(const std::function<bool()>& condition) {
     while (!condition()) {
         if (isMainThread())
-            BlockingCalls::instance().serveOne();
+            blockingCalls().serveOne();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }

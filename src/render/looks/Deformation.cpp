@@ -1,8 +1,7 @@
 #include "render/looks/Deformation.h"
 
+#include "effects/pixels/Loops.h"
 #include "platform/gl/Texture.h"
-
-#include <oneapi/tbb/parallel_for.h>
 
 #include <cmath>
 #include <numbers>
@@ -64,14 +63,16 @@ Textures createDisplacementTextures(Deformation deformation, QSize picture) {
     if (!block)
         return {};
 
-    tbb::parallel_for(0, picture.height(), [&](int y) {
-        size_t index = static_cast<size_t>(y) * picture.width();
-        for (int x = 0; x < picture.width(); ++x, ++index) {
-            const QPointF source = deformationSource(deformation, picture, {x, y});
-            const Encoded across = encode(source.x(), picture.width());
-            const Encoded down = encode(source.y(), picture.height());
-            block[index] = {across.coarse, across.fraction, down.coarse, down.fraction};
-            block[count + index] = {across.fine, down.fine, 0, 0};
+    effects::forEachBand(picture.height(), picture.width(), [&](int first, int end) {
+        size_t index = static_cast<size_t>(first) * picture.width();
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < picture.width(); ++x, ++index) {
+                const QPointF source = deformationSource(deformation, picture, {x, y});
+                const Encoded across = encode(source.x(), picture.width());
+                const Encoded down = encode(source.y(), picture.height());
+                block[index] = {across.coarse, across.fraction, down.coarse, down.fraction};
+                block[count + index] = {across.fine, down.fine, 0, 0};
+            }
         }
     });
 

@@ -20,6 +20,25 @@ void failOnCritical(QtMsgType type, const QMessageLogContext&, const QString& me
 
 }  // namespace
 
+#ifdef __SANITIZE_THREAD__
+/// These libraries are not instrumented, so their allocations and copies are seen but not the locks around them. Only
+/// calls made directly from them are ignored: our code is checked even when it runs inside one of their callbacks.
+/// Mesa's renderer calls nothing of ours, and may be unloaded, which the first kind of entry does not allow.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libavcodec.so\n"
+           "called_from_lib:libavutil.so\n"
+           "called_from_lib:libtbb.so\n"
+           "race:swrast_dri.so\n";
+}
+
+/// The forked children only start another program.
+extern "C" const char* __tsan_default_options() {
+    return "die_after_fork=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const test::Sandbox sandbox;

@@ -78,7 +78,8 @@ SourceName backSource() {
     if (const auto configured = configuredSource(QStringLiteral("back")))
         return *configured;
     // A webcam cannot follow a clock that is moved by hand.
-    if (const QStringList webcams = findWebcams(); !webcams.isEmpty() && !base::ManualClock::isInstalled())
+    if (const QStringList webcams = base::ManualClock::isInstalled() ? QStringList() : findWebcams();
+        !webcams.isEmpty())
         return {Kind::Webcam, webcams.first()};
     return {Kind::Scene, base::bundlePath(QStringLiteral("scene.jpg"))};
 }

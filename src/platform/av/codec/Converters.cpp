@@ -15,12 +15,22 @@ constexpr int kUnity = 1 << 16;
 /// The converter's vector code writes whole blocks of pixels, past the end of a row whose width is no multiple of this.
 constexpr int kBlockPixels = 16;
 
+/// The scaler renames a JPEG's formats, and then never finds that it is already set up for them. The frame's range
+/// says all that sets them apart.
+AVPixelFormat layoutOf(const AVFrame& frame) {
+    switch (frame.format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    default: return static_cast<AVPixelFormat>(frame.format);
+    }
+}
+
 }  // namespace
 
 QImage PictureConverter::convert(const AVFrame& frame) {
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
-                                       static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                       AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height, layoutOf(frame), frame.width,
+                                       frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     const int paddedWidth = (frame.width + kBlockPixels - 1) / kBlockPixels * kBlockPixels;
     QImage picture(paddedWidth, frame.height, QImage::Format_RGB32);
     if (!scaler_ || picture.isNull())

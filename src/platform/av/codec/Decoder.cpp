@@ -14,6 +14,8 @@ namespace {
 constexpr int kMovieThreads = 3;
 /// Room for 8K. A file that claims more would only exhaust the memory.
 constexpr int64_t kMaxPixels = 8192 * 4608;
+/// As many as a webcam's driver keeps for a slow reader: a second's worth.
+constexpr int kMostWaitingFrames = 32;
 
 }  // namespace
 
@@ -49,6 +51,8 @@ int Decoder::open(MediaType type) {
     // Each thread holds a frame back, which a live picture cannot afford.
     const bool live = input_->iformat->flags & AVFMT_NOFILE;
     codec_->thread_count = live ? 1 : kMovieThreads;
+    const AVCodecDescriptor* kind = avcodec_descriptor_get(codec->id);
+    dropsLateFrames_ = live && type == MediaType::Video && (kind->props & AV_CODEC_PROP_INTRA_ONLY);
     return avcodec_open2(codec_.get(), codec, nullptr);
 }
 
@@ -75,11 +79,22 @@ bool Decoder::feed() {
         avcodec_send_packet(codec_.get(), nullptr);
         return true;
     }
+    if (dropsLateFrames_)
+        skipToNewestPacket();
     // An empty packet, which is what a webcam makes of a spoilt frame, would tell the codec that the track is over.
     if (packet_->stream_index == stream_->index && packet_->size > 0)
         avcodec_send_packet(codec_.get(), packet_.get());
     av_packet_unref(packet_.get());
     return true;
+}
+
+void Decoder::skipToNewestPacket() {
+    const auto newer = makePacket();
+    for (int count = 0; count < kMostWaitingFrames && av_read_frame(input_.get(), newer.get()) >= 0; ++count) {
+        if (newer->size > 0)
+            std::swap(*packet_, *newer);
+        av_packet_unref(newer.get());
+    }
 }
 
 void Decoder::seek(Seconds time) {

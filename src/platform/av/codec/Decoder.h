@@ -20,7 +20,7 @@ public:
     /// Why the track could not be opened, or why it ended early.
     const std::optional<Error>& error() const { return error_; }
 
-    /// Damaged packets are skipped.
+    /// Damaged packets are skipped, and so are the frames of a webcam that already has a newer one.
     Status decode(AVFrame& frame);
 
     /// Goes to the last key frame at or before a time.
@@ -33,6 +33,7 @@ private:
     int open(MediaType type);
     /// Gives the codec the next packet of the track, or tells it that there is none. False when a device has none yet.
     bool feed();
+    void skipToNewestPacket();
     Seconds origin() const;
 
     Input input_;
@@ -40,6 +41,7 @@ private:
     Handle<AVCodecContext> codec_;
     Handle<AVPacket> packet_ = makePacket();
     std::optional<Error> error_;
+    bool dropsLateFrames_ = false;
     bool drained_ = false;
 };
 
