@@ -8,10 +8,6 @@ namespace test {
 
 ProcessResult run(const QString& program, const QStringList& arguments, const QByteArray& input) {
     QProcess process;
-#ifdef __SANITIZE_THREAD__
-    // This makes Qt use a real fork. A child that shares our memory would leave ThreadSanitizer taking us for it.
-    process.setChildProcessModifier([] {});
-#endif
     process.start(program, arguments);
     if (!process.waitForStarted())
         return {.errors = process.errorString().toUtf8()};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <iostream>
 
 namespace {
@@ -33,9 +34,16 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:swrast_dri.so\n";
 }
 
-/// The forked children only start another program.
-extern "C" const char* __tsan_default_options() {
-    return "die_after_fork=0";
+extern "C" int __clone(int (*start)(void*), void* stack, int flags, void* argument, ...);
+
+/// Qt starts a program from a child that shares our memory. ThreadSanitizer's own clone() would then take us for that
+/// child, and stop checking.
+extern "C" int clone(int (*start)(void*), void* stack, int flags, void* argument, ...) noexcept {
+    va_list rest;
+    va_start(rest, argument);
+    int* descriptor = va_arg(rest, int*);
+    va_end(rest);
+    return __clone(start, stack, flags, argument, descriptor, nullptr, nullptr);
 }
 #endif
 
