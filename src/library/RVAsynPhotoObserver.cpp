@@ -6,6 +6,7 @@
 #include "library/RVAPVInfo.h"
 #include "library/RVDBMgr.h"
 #include "library/RVSaveToTool.h"
+#include "platform/av/MovieWriter.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
@@ -95,6 +96,8 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
     for (const int itemID : std::exchange(leftovers_, {})) {
         if (!contains(stillQueued, itemID))
             queue_.add([this, itemID] {
+                if (const auto record = RVAPVInfo::apvInfoWithItemID(itemID))
+                    base::removePath(av::partialMoviePath(record->filePath()));
                 if (isItemStillInProcessing(itemID))
                     complete(itemID);
             });

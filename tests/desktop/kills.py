@@ -40,9 +40,9 @@ def upload(desktop):
     desktop.click(WIFI_BUTTON)
     desktop.wait_until_still()
     url = f"http://{desktop.address}:8080/upload"
-    files = ["-F", f"newfile=@{desktop.media / 'IMG_2.jpg'}"] * 6
+    files = [f"-Fnewfile=@{desktop.media / 'IMG_2.jpg'};filename=upload{number}.jpg" for number in range(6)]
     subprocess.Popen(["curl", "-s", "--noproxy", "*", "-o", os.devnull, "--limit-rate", "20M", *files, url])
-    time.sleep(random.uniform(0, 1))
+    time.sleep(random.uniform(0, 1.5))
 
 
 def queued_photos(value):
@@ -76,7 +76,8 @@ def play(build, work):
         for name in items:
             assert_decodes(desktop.media / name)
         strays = {file.name for file in desktop.media.iterdir()} - items
-        print(work.__name__, sorted(items), f"beside {sorted(strays)}" if strays else "", flush=True)
+        assert not strays, f"left behind: {strays}"
+        print(work.__name__, sorted(items), flush=True)
 
 
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)

@@ -89,7 +89,8 @@ TEST_F(Processing, ASaveThatOutlivedItsDatabaseStillGetsARecord) {
 
 TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     writePhoto(addRecord("IMG_1.jpg")->filePath());
-    addRecord("IMG_2.jpg");
+    const QString unfinished = addRecord("MOV_2.mov", RVAPVInfo::Type::Video)->filePath() + ".part";
+    base::writeFile(unfinished, "half a recording");
     addRecord("IMG_3.jpg");
     base::writeFile(addRecord("MOV_1.mov", RVAPVInfo::Type::Video)->filePath(), "cut short");
     base::writePlist(library::processingListPath(), QVariantList{1, 2, 3, 4, 99});
@@ -100,6 +101,7 @@ TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), ElementsAre(1, 3, 4, 5));
     EXPECT_THAT(observer.allItemsInProcessing(), ElementsAre(3, 5));
     EXPECT_THAT(announced, ElementsAre("1", "4"));
+    EXPECT_FALSE(base::fileExists(unfinished));
     EXPECT_TRUE(savedPhotos().isEmpty());
 }
 

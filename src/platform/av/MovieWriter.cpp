@@ -110,4 +110,8 @@ void MovieWriter::cancel() {
     queue_.waitUntilIdle();
 }
 
+QString partialMoviePath(const QString& path) {
+    return path + QStringLiteral(".part");
+}
+
 }  // namespace av

@@ -50,4 +50,7 @@ private:
     std::optional<Seconds> lastFrameTime_;
 };
 
+/// Where a movie lies until it is complete. What a killed process leaves there cannot be played.
+QString partialMoviePath(const QString& path);
+
 }  // namespace av

@@ -1,5 +1,7 @@
 #include "platform/av/codec/MovieEncoder.h"
 
+#include "platform/av/MovieWriter.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -218,7 +220,7 @@ bool MovieEncoder::check(int status) {
 }
 
 QString MovieEncoder::partialPath() const {
-    return path_ + QStringLiteral(".part");
+    return partialMoviePath(path_);
 }
 
 }  // namespace av::codec
