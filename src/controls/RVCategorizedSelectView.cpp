@@ -7,7 +7,7 @@ namespace {
 
 constexpr QSizeF kCellSize{83, 85};
 constexpr double kCellMargin = 5;
-constexpr double kTitleHeight = 16;
+constexpr double kTitleHeight = 20;
 constexpr double kFrameWidth = 3;
 constexpr double kCategoryWidth = 50;
 const QString kCellIdentifier = QStringLiteral("Item");
