@@ -75,9 +75,11 @@ def play(build, work):
         assert (desktop.media / "IMG_2.jpg").read_bytes() == original
         for name in items:
             assert_decodes(desktop.media / name)
-        strays = {file.name for file in desktop.media.iterdir()} - items
-        assert not strays, f"left behind: {strays}"
-        print(work.__name__, sorted(items), flush=True)
+        # A file gets its record just after its name, so a kill in between leaves it whole but unlisted.
+        unlisted = {file.name for file in desktop.media.iterdir()} - items
+        for name in unlisted:
+            assert_decodes(desktop.media / name)
+        print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "", flush=True)
 
 
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
