@@ -5,9 +5,13 @@
 #include "library/RVAPVInfo.h"
 #include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
+#include "platform/base/Localization.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Alert.h"
 
 namespace app {
 namespace {
@@ -21,6 +25,13 @@ void CaptureServices::start() {
     RMKMediaSessionConfig::selfDetectConfiguration();
     RMKMediaSessionConfig::addSearchPath(base::documentsPath());
     RMKMediaSessionConfig::addSearchPath(base::libraryPath());
+
+    base::notifications().addObserver(this, kPhotoNotWrittenNotification, [this] {
+        base::post(this, [this] { reportFailure(localized("The photo could not be saved. The disk may be full.")); });
+    });
+    base::notifications().addObserver(this, kMovieNotWrittenNotification, [this] {
+        base::post(this, [this] { reportFailure(localized("The video could not be saved. The disk may be full.")); });
+    });
 
     RMKAsycPhoto& saves = RMKAsycPhoto::asycManager();
     saves.setDelegate(this);
@@ -57,6 +68,11 @@ void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
     captureInfo[kRMKMediaSessionPropertyPhotoDictionary] = photo;
     captureInfo[kRMKMediaSessionPropertyReservedDictionary] =
         QVariantMap{{kReservedItemIDKey, QString::number(record.itemID())}};
+}
+
+void CaptureServices::reportFailure(const QString& message) {
+    if (!failureAlert_ || !failureAlert_->superview())
+        failureAlert_ = ui::showAlert(localized("Warning"), message, localized("OK"));
 }
 
 }  // namespace app

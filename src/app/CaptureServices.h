@@ -2,6 +2,10 @@
 
 #include "capture/saving/RMKAsycPhoto.h"
 
+namespace ui {
+class Alert;
+}
+
 namespace app {
 
 /// Joins the capture engine to the application: its configuration, and its save queue to the media library.
@@ -15,6 +19,10 @@ public:
 
 private:
     void asycPhotoWillRetry(QVariantMap& captureInfo) override;
+    /// On whatever screen is on show, since saves outlast the camera's. A burst that fails is reported once.
+    void reportFailure(const QString& message);
+
+    Weak<ui::Alert> failureAlert_;
 };
 
 }  // namespace app

@@ -5,20 +5,22 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
+#include <sys/file.h>
+
 namespace app {
 
-std::unique_ptr<QLockFile> claimHome() {
-    auto lock = std::make_unique<QLockFile>(base::homePath("lock"));
-    // A lock is stale when its process has gone, never because of its age.
-    lock->setStaleLockTime(0);
-    if (base::prepareHome() && base::makeFolder(library::mediaPath()) && lock->tryLock())
-        return lock;
-
-    if (lock->error() == QLockFile::LockFailedError)
-        base::logWarning("Glimmora is already running on %@.", base::homePath());
-    else
+std::unique_ptr<QFile> claimHome() {
+    // The file stays empty, so that a full disk does not keep the user from their photos.
+    auto lock = std::make_unique<QFile>(base::homePath("lock"));
+    if (!base::prepareHome() || !base::makeFolder(library::mediaPath()) || !lock->open(QIODevice::ReadWrite)) {
         base::logWarning("Glimmora can't write to its folder, %@.", base::homePath());
-    return nullptr;
+        return nullptr;
+    }
+    if (flock(lock->handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        base::logWarning("Glimmora is already running on %@.", base::homePath());
+        return nullptr;
+    }
+    return lock;
 }
 
 }  // namespace app

@@ -5,15 +5,18 @@
 #include "frame/RVConfiguration.h"
 #include "library/RVAsynPhotoObserver.h"
 #include "library/RVDBMgr.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/Paths.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/gl/Director.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/gl/View.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Window.h"
 #include "render/REKGPUEffectData.h"
 #include "screens/home/FirstStartPass.h"
+#include "screens/home/RVHomeViewController.h"
 #include "screens/support/CrashReportSender.h"
 
 namespace {
@@ -49,6 +52,10 @@ bool RVAppDelegate::didFinishLaunching() {
     homeLock_ = app::claimHome();
     if (!homeLock_)
         return false;
+
+    // While the graphics driver loads.
+    base::runInBackground(RVHomeViewController::preloadPictures);
+    base::runInBackground(ui::preloadFonts);
 
     RVAsynPhotoObserver::instance().setCopiesToAlbum([] { return RVConfiguration::instance().copyCamerRoll; });
     device::setIdleTimerDisabled(true);

@@ -5,7 +5,7 @@
 #include "frame/SceneSwitcher.h"
 #include "platform/ui/Application.h"
 
-class QLockFile;
+class QFile;
 
 /// The launch order and the life cycle of the application.
 class RVAppDelegate : public ui::ApplicationDelegate {
@@ -26,7 +26,7 @@ private:
     void openFirstScene();
 
     frame::SceneSwitcher::Factories scenes_;
-    std::unique_ptr<QLockFile> homeLock_;
+    std::unique_ptr<QFile> homeLock_;
     app::OrientationFollower orientation_;
     app::CaptureServices capture_;
     std::shared_ptr<ui::Window> window_;

@@ -14,6 +14,10 @@ inline const QString kRMKMediaSessionVideoDidFinishedNotification =
 inline const QString kRMKMediaSessionVideoDidFailedNotification =
     QStringLiteral("RMKMediaSessionVideoDidFailedNotification");
 
+// Beside the failure itself, when there was something to save and the disk did not take it. No user info.
+inline const QString kPhotoNotWrittenNotification = QStringLiteral("PhotoNotWrittenNotification");
+inline const QString kMovieNotWrittenNotification = QStringLiteral("MovieNotWrittenNotification");
+
 /// The entry of the info dictionary that belongs to the caller: a map that the session carries through unread.
 inline const QString kRMKMediaSessionPropertyReservedDictionary =
     QStringLiteral("RMKMediaSessionPropertyReservedDictionary");

@@ -46,7 +46,9 @@ void addRecord(const QString& name) {
         return;
     if (RVAPVInfo::apvInfoWithFileName(name))
         RVAPVInfo::deleteRecordWithFileName(name);
-    record.saveToDB();
+    // The page reports a file that is not listed as not added, and its name must be free for another try.
+    if (!record.saveToDB())
+        base::removePath(record.filePath());
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ int pixelAt(double fraction, bool flipped, double zoom, int side) {
 
 void storeStill(const capture::Shot& shot, const QByteArray& jpeg, QSize size, const image::Metadata& tags) {
     if (capture::writeAndConfirm(base::libraryPath(shot.stillImagePath), jpeg))
-        shot.session->cameraLayerDidCapture(shot, size, tags);
-    else
-        shot.session->cameraLayerCaptureDidFailed(shot);
+        return shot.session->cameraLayerDidCapture(shot, size, tags);
+    if (!jpeg.isEmpty())
+        base::notifications().post(kPhotoNotWrittenNotification);
+    shot.session->cameraLayerCaptureDidFailed(shot);
 }
 
 }  // namespace

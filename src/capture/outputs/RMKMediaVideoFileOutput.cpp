@@ -1,8 +1,10 @@
 #include "capture/outputs/RMKMediaVideoFileOutput.h"
 
+#include "common/CaptureNotifications.h"
 #include "platform/av/MovieWriter.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -38,8 +40,12 @@ void RMKMediaVideoFileOutput::stopExport() {
     const auto recording = std::exchange(recording_, std::nullopt);
     if (!recording)
         return;
-    const auto complete = [receiver = delegate().lock(), info = recording->info,
+    // One that is stopped before its first frame fails too, through no fault of the disk.
+    const bool wasExpected = recording->reached || (recording->writer && recording->writer->error());
+    const auto complete = [receiver = delegate().lock(), info = recording->info, wasExpected,
                            task = std::make_shared<ui::BackgroundTask>()](bool completed) {
+        if (wasExpected && !completed)
+            base::notifications().post(kMovieNotWrittenNotification);
         if (receiver)
             receiver->mediaVideoFileOutputCompletion(info, completed);
     };

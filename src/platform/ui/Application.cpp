@@ -50,8 +50,6 @@ Application& Application::instance() {
 
 int Application::run(int& argc, char** argv,
                      const std::function<std::shared_ptr<ApplicationDelegate>()>& makeDelegate) {
-    // The web engine of the login pages needs this to be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Glimmora");
     QApplication::setDesktopFileName("glimmora");

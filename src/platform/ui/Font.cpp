@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 namespace ui {
@@ -38,6 +39,10 @@ QSizeF textSize(const QString& text, const QFont& font) {
 QSizeF textSize(const QString& text, const QFont& font, double width) {
     const QSizeF byWords = measured(text, font, width, Qt::TextWordWrap);
     return byWords.width() <= std::ceil(width) ? byWords : measured(text, font, width, Qt::TextWrapAnywhere);
+}
+
+void preloadFonts() {
+    QFontDatabase::families();
 }
 
 }  // namespace ui

@@ -20,6 +20,7 @@ web::MakePage* loadEngine() {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Login pages need no graphics card, and this way the window stays a plain one.
+    // Nor then is the shared GL context needed for which the engine asks in the log; it would slow every start.
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
 

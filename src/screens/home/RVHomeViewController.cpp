@@ -78,6 +78,12 @@ public:
 
 RVHomeViewController::RVHomeViewController(RVSceneTag from) : wheel_(itemLeadingTo(from)) {}
 
+void RVHomeViewController::preloadPictures() {
+    for (const Item& item : kItems)
+        image::Image::named(item.icon);
+    image::Image::named(kLandscape.background);  // as the device rests
+}
+
 void RVHomeViewController::loadView() {
     const auto root = std::make_shared<HomeView>(QRectF({}, ui::screenSize(interfaceOrientation())));
     setView(root);

@@ -17,6 +17,9 @@ public:
     /// The item that leads back to the scene `from` stands in front.
     explicit RVHomeViewController(RVSceneTag from);
 
+    /// Reads the larger pictures of the screen into the cache. Any thread.
+    static void preloadPictures();
+
     /// Stops the wheel at once, and goes on with an entry that a tap has started.
     void reviseDirectly();
     void sceneWillResignActive() override { reviseDirectly(); }

@@ -12,6 +12,7 @@
 #include "platform/ui/Indicators.h"
 #include "screens/camera/board/RVGalleryButton.h"
 #include "screens/camera/board/RVPVSwitch.h"
+#include "support/FullDisk.h"
 #include "support/SettingsFiles.h"
 
 #include <QDir>
@@ -43,6 +44,15 @@ struct Shooting : test::CameraJourney {
         EXPECT_FALSE(findPicture("leftCover.png"));
         EXPECT_TRUE(findPicture("captureHomeBtn.png"));
         EXPECT_EQ(RVAPVInfo::itemCountWithType(), mediaFiles().size());
+    }
+
+    void acknowledge(const QString& message) {
+        ASSERT_TRUE(waitFor([this] { return dialog(); }, 10));
+        wait();
+        EXPECT_TRUE(dialog()->message().startsWith(message));
+        tapText("OK");
+        wait();
+        EXPECT_FALSE(dialog());
     }
 
     int badge() const { return board().galleryButton().newItemCount(); }
@@ -155,6 +165,44 @@ TEST_F(Shooting, MinimisingBeforeTheRecordingHasBegunCancelsIt) {
     ui::Application::instance().resume();
     wait(1.5);
     expectAtRest();
+    EXPECT_THAT(mediaFiles(), IsEmpty());
+}
+
+TEST_F(Shooting, AFullDiskIsReportedAndLeavesNoRecord) {
+    useStillScene();
+    openCamera();
+    for (const QString kind : {"photo", "video"}) {
+        const test::FullDisk disk(0);
+        pressShutter();
+        acknowledge("The " + kind + " could not be saved.");
+        expectAtRest();
+        switchSide();
+    }
+    EXPECT_EQ(badge(), 0);
+    pressShutter();
+    expectAtRest();
+    EXPECT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
+}
+
+TEST_F(Shooting, APhotoThatFailsAfterTheCameraWasLeftIsReported) {
+    useStillScene();
+    openCamera();
+    RMKAsycPhoto::asycManager().pauseQueue();
+    pressShutter();
+    ASSERT_TRUE(waitFor([] { return RMKAsycPhoto::asycManager().requestCount() == 1; }, 10));
+    const test::FullDisk disk(0);
+    goTo(RVSceneTag::Home);  // which lets the queue go on
+    acknowledge("The photo could not be saved.");
+    EXPECT_EQ(QDir(RMKAsycPhoto::absoluteAsycTempFolderPath()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Shooting, AMovieThatTheDiskDoesNotTakeIsReported) {
+    openVideo();
+    pressShutter();
+    wait(1);
+    const test::FullDisk disk(0);
+    mode().cancelWork();
+    acknowledge("The video could not be saved.");
     EXPECT_THAT(mediaFiles(), IsEmpty());
 }
 

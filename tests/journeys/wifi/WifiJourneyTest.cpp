@@ -3,6 +3,7 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "screens/gallery/RVThumbnailView.h"
+#include "support/FullDisk.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/journey/Journey.h"
@@ -65,6 +66,22 @@ TEST_F(Wifi, NoAddressIsShownWhenThePortIsTaken) {
     wait();
     screenshot("wifi-chinese");
     EXPECT_FALSE(sees(address()));
+}
+
+TEST_F(Wifi, AnUploadToAFullDiskLeavesNothingAndCanBeRepeated) {
+    const QString photo = writePhoto(test::scratchPath("sent.jpg"), {64, 48});
+    const auto upload = [&] { test::run("curl", {"-s", "--noproxy", "*", "-F", "newfile=@" + photo, address() + "/upload"}); };
+    addPhoto();
+    openWifiPage();
+    // No room for the file, and then none for its record.
+    for (const qint64 room : {base::fileSize(photo) - 1, base::fileSize(photo)}) {
+        const test::FullDisk disk(room);
+        upload();
+        EXPECT_FALSE(base::fileExists(library::mediaPath("sent.jpg")));
+        EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    }
+    upload();
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName("sent.jpg"));
 }
 
 TEST_F(Wifi, ABrowserListsViewsUploadsPacksAndDeletes) {

@@ -50,8 +50,6 @@ extern "C" int clone(int (*start)(void*), void* stack, int flags, void* argument
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const test::Sandbox sandbox;
-    // The web engine needs it, here as in the program.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
     qInstallMessageHandler(failOnCritical);
     if (!base::prepareHome())

@@ -1,8 +1,11 @@
 #include "screens/camera/framework/RVCaptureModeControl.h"
 
 #include "capture/saving/RMKAsycPhoto.h"
+#include "common/DeviceInfo.h"
 #include "frame/RVConfiguration.h"
+#include "platform/base/Localization.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Application.h"
 #include "render/RVCategory.h"
 #include "screens/camera/actions/Commands.h"
@@ -22,6 +25,9 @@ constexpr QPointF kMiddle{0.5, 0.5};
 constexpr QPointF kMeteringPoint{0.5, 0.4449};
 /// After a movie, before the next can be started.
 constexpr double kMovieRest = 0.5;
+constexpr double kDiskWatchInterval = 0.5;
+/// For the frames that the encoder still holds, the movie's index and its record.
+constexpr qint64 kRoomToEndAMovie = 10 << 20;
 
 bool wantsFrontFlash(const RVCameraConfiguration& settings) {
     return camera::usesFrontCamera(settings) && settings.isFrontFlashOn;
@@ -271,11 +277,20 @@ void RVCaptureModeControl::startRecordingVideo() {
         stopWork();
         return;
     }
+    diskWatch_.startRepeating(kDiskWatchInterval, [this] { stopIfDiskIsFull(); });
     RMKAsycPhoto::asycManager().pauseQueue();
     view_->recording().startRecord();
 }
 
+void RVCaptureModeControl::stopIfDiskIsFull() {
+    if (const qint64 room = common::freeDiskSpace(); room < 0 || room >= kRoomToEndAMovie)
+        return;
+    stopWork();
+    ui::showAlert(localized("Warning"), localized("The disk is almost full, so recording has stopped."), localized("OK"));
+}
+
 void RVCaptureModeControl::stopRecordingVideo() {
+    diskWatch_.stop();
     isRecordingPaused_ = false;
     view_->recording().stopRecord();
     if (controller_->isRecording()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/RVCameraConfiguration.h"
+#include "platform/base/Timer.h"
 #include "screens/camera/board/RVOpComponent.h"
 #include "screens/camera/framework/EffectChoice.h"
 
@@ -127,6 +128,8 @@ protected:
     void selectViewItemChanged(const QString& name);
 
 private:
+    /// A movie that the disk cannot take to its end is lost whole, so it is ended while there is room.
+    void stopIfDiskIsFull();
     void showEffect(const REKEffectInfo& effect);
     void updateFocusExposureConfiguration();
     void updateViewGestures();
@@ -142,4 +145,5 @@ private:
     bool isPhoto_;
     bool hasFrontCamera_ = true;
     bool isRecordingPaused_ = false;
+    base::Timer diskWatch_{this};
 };

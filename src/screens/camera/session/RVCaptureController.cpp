@@ -13,6 +13,7 @@
 #include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
 #include "platform/device/Usage.h"
 #include "platform/gl/Director.h"
@@ -45,8 +46,9 @@ RVCoordinate2D lastPosition() {
     return location ? RVCoordinate2DMake(location->latitude, location->longitude) : RVCoordinate2D();
 }
 
-/// Stores the record of a file that is yet to be written, and lists it as in processing.
-RVAPVInfo addPlaceholder(MediaType type, RVCoordinate2D position = {}) {
+/// Stores the record of a file that is yet to be written, and lists it as in processing. Nothing, and the user is told,
+/// when the database does not take it: the capture would never reach the gallery.
+std::optional<RVAPVInfo> addPlaceholder(MediaType type, RVCoordinate2D position = {}) {
     const bool isMovie = type == MediaType::Video;
     RVAPVInfo record;
     record.setType(type);
@@ -56,7 +58,10 @@ RVAPVInfo addPlaceholder(MediaType type, RVCoordinate2D position = {}) {
     record.setCoordinate2D(position);
     if (!isMovie)
         record.setAttachedEffectIDs(QString::number(cameraSettings().curEffectID()));
-    record.saveToDB();
+    if (!record.saveToDB()) {
+        base::notifications().post(isMovie ? kMovieNotWrittenNotification : kPhotoNotWrittenNotification);
+        return std::nullopt;
+    }
     RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
     return record;
 }
@@ -291,9 +296,9 @@ void RVCaptureController::stopSmileDetect() {
 }
 
 void RVCaptureController::capturePhoto() {
-    const RVAPVInfo record = addPlaceholder(MediaType::Photo, lastPosition());
+    const auto record = addPlaceholder(MediaType::Photo, lastPosition());
     awaitPhoto(record,
-               mediaSession_->capturePhotoWithInfo(camera::photoCaptureInfo(record, RVConfiguration::instance())));
+               record && mediaSession_->capturePhotoWithInfo(camera::photoCaptureInfo(*record, RVConfiguration::instance())));
     device::logEvent("TakePhoto", camera::photoUsage(cameraSettings(), supportFlash()));
 }
 
@@ -302,12 +307,13 @@ void RVCaptureController::useFrontFlash() {
         RVFrontFlash::flash(kFrontFlashDuration);
 }
 
-void RVCaptureController::awaitPhoto(const RVAPVInfo& record, bool accepted) {
+void RVCaptureController::awaitPhoto(const std::optional<RVAPVInfo>& record, bool accepted) {
     if (accepted) {
-        awaitedPhotos_.insert(record.itemID());
+        awaitedPhotos_.insert(record->itemID());
         return;
     }
-    removePlaceholder(record.itemID());
+    if (record)
+        removePlaceholder(record->itemID());
     base::post(this, [this] { delegate_.notify(&RVCaptureControllerDelegate::photoDidFailed); });
 }
 
@@ -319,13 +325,15 @@ void RVCaptureController::photoDidEnd(const QVariantMap& info, bool taken) {
 }
 
 bool RVCaptureController::startVideo() {
-    const RVAPVInfo record = addPlaceholder(MediaType::Video);
-    if (!mediaSession_->startRecordingWithInfo(camera::movieCaptureInfo(record, RVConfiguration::instance()))) {
-        removePlaceholder(record.itemID());
+    const auto record = addPlaceholder(MediaType::Video);
+    if (!record)
+        return false;
+    if (!mediaSession_->startRecordingWithInfo(camera::movieCaptureInfo(*record, RVConfiguration::instance()))) {
+        removePlaceholder(record->itemID());
         return false;
     }
     isRecording_ = true;
-    awaitedMovies_.insert(record.itemID());
+    awaitedMovies_.insert(record->itemID());
     return true;
 }
 
@@ -350,11 +358,11 @@ void RVCaptureController::movieDidEnd(const QVariantMap& info, bool saved) {
 
 void RVCaptureController::startPMKWith(Weak<PMKDelegate> follower) {
     setOnLayer(&RMKMediaCameraLayer::setPmkDelegate, std::move(follower));
-    const RVAPVInfo record = addPlaceholder(MediaType::Photo);
+    const auto record = addPlaceholder(MediaType::Photo);
     const bool accepted =
-        mediaSession_->startPMKWithInfo(camera::panoramaCaptureInfo(record, RVConfiguration::instance()));
+        record && mediaSession_->startPMKWithInfo(camera::panoramaCaptureInfo(*record, RVConfiguration::instance()));
     if (accepted)
-        panoramaID_ = record.itemID();
+        panoramaID_ = record->itemID();
     awaitPhoto(record, accepted);
 }
 

@@ -111,7 +111,7 @@ private:
 
     /// Also for one that is being stitched when its mode goes, since nobody would then finish it.
     void abandonPanorama();
-    void awaitPhoto(const RVAPVInfo& record, bool accepted);
+    void awaitPhoto(const std::optional<RVAPVInfo>& record, bool accepted);
     void photoDidEnd(const QVariantMap& info, bool taken);
     void movieDidEnd(const QVariantMap& info, bool saved);
 
