@@ -62,8 +62,8 @@ TEST_F(Shooting, FromTheHomeWheelToASavedPhotoAndBack) {
     launch();
     wait(3);
     tap(*findPicture("homeCapture.png"));
-    wait(1);
-    ASSERT_EQ(scene(), RVSceneTag::Capture);
+    ASSERT_TRUE(waitFor([this] { return scene() == RVSceneTag::Capture; }, 2));
+    wait(0.4);
     screenshot("camera-cover");
     waitUntilReady();
     screenshot("camera-live");

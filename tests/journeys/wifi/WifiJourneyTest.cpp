@@ -70,7 +70,9 @@ TEST_F(Wifi, NoAddressIsShownWhenThePortIsTaken) {
 
 TEST_F(Wifi, AnUploadToAFullDiskLeavesNothingAndCanBeRepeated) {
     const QString photo = writePhoto(test::scratchPath("sent.jpg"), {64, 48});
-    const auto upload = [&] { test::run("curl", {"-s", "--noproxy", "*", "-F", "newfile=@" + photo, address() + "/upload"}); };
+    const auto upload = [&] {
+        test::run("curl", {"-s", "--noproxy", "*", "-F", "newfile=@" + photo, address() + "/upload"});
+    };
     addPhoto();
     openWifiPage();
     // No room for the file, and then none for its record.

@@ -286,7 +286,8 @@ void RVCaptureModeControl::stopIfDiskIsFull() {
     if (const qint64 room = common::freeDiskSpace(); room < 0 || room >= kRoomToEndAMovie)
         return;
     stopWork();
-    ui::showAlert(localized("Warning"), localized("The disk is almost full, so recording has stopped."), localized("OK"));
+    ui::showAlert(localized("Warning"), localized("The disk is almost full, so recording has stopped."),
+                  localized("OK"));
 }
 
 void RVCaptureModeControl::stopRecordingVideo() {

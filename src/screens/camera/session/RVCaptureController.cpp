@@ -297,8 +297,8 @@ void RVCaptureController::stopSmileDetect() {
 
 void RVCaptureController::capturePhoto() {
     const auto record = addPlaceholder(MediaType::Photo, lastPosition());
-    awaitPhoto(record,
-               record && mediaSession_->capturePhotoWithInfo(camera::photoCaptureInfo(*record, RVConfiguration::instance())));
+    awaitPhoto(record, record && mediaSession_->capturePhotoWithInfo(
+                                     camera::photoCaptureInfo(*record, RVConfiguration::instance())));
     device::logEvent("TakePhoto", camera::photoUsage(cameraSettings(), supportFlash()));
 }
 
