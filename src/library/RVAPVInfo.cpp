@@ -289,8 +289,8 @@ void RVAPVInfo::updateOpThumb(const image::Image& picture) {
         library::needsOptimizedPreview(picture.pixelSize()) ? library::optimizedPreviewOf(picture) : QByteArray();
 }
 
-bool RVAPVInfo::describeFile() {
-    const auto facts = library::probeMedia(filePath(), type_);
+bool RVAPVInfo::describeFile(const QString& path) {
+    const auto facts = library::probeMedia(path, type_);
     if (!facts)
         return false;
     deminsions_ = facts->size;

@@ -92,7 +92,9 @@ public:
     /// Makes or clears that copy for the full picture. The next saveToDB() stores it.
     void updateOpThumb(const image::Image& picture);
     /// Takes size, duration, thumbnail and preview from the file. False, with nothing changed, when it is unreadable.
-    bool describeFile();
+    bool describeFile() { return describeFile(filePath()); }
+    /// The same from a file that is about to become the record's own.
+    bool describeFile(const QString& path);
 
     /// Both are empty without a file name.
     QString filePath() const;

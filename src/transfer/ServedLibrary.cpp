@@ -15,35 +15,37 @@ namespace {
 
 constexpr double kThumbnailQuality = 1.0;
 
-bool describeAs(RVAPVInfo& record, RVAPVInfo::Type type) {
+bool describeAs(RVAPVInfo& record, const QString& path, RVAPVInfo::Type type) {
     record.setType(type);
-    return record.describeFile();
+    return record.describeFile(path);
 }
 
 /// What the file holds decides its type. One that is neither a picture nor a movie goes by its name.
-void describe(RVAPVInfo& record) {
+void describe(RVAPVInfo& record, const QString& path) {
     using Type = RVAPVInfo::Type;
-    if (describeAs(record, Type::Photo)) {
+    if (describeAs(record, path, Type::Photo)) {
         const QSize covering =
             record.deminsions().toSize().scaled(library::kThumbnailSize, Qt::KeepAspectRatioByExpanding);
-        const auto stretched = image::Image::fromFile(record.filePath(), covering).resized(library::kThumbnailSize);
+        const auto stretched = image::Image::fromFile(path, covering).resized(library::kThumbnailSize);
         record.setThumbnailData(image::encodeJpeg(stretched, kThumbnailQuality));
-    } else if (!describeAs(record, Type::Video)) {
+    } else if (!describeAs(record, path, Type::Video)) {
         record.setType(library::typeOfFileName(record.fileName()).value_or(Type::Photo));
         record.setThumbnailData(library::thumbnailDataOf(library::placeholderThumbnail()));
     }
 }
 
-void addRecord(const QString& name) {
+/// The slow reading comes first, so that the file gets its name and its record in the same moment.
+void importUpload(const QString& name, const QString& tempPath) {
     RVAPVInfo record;
     record.setFileName(name);
-    describe(record);
-    record.setCreatedTime(library::provenanceOf(record.filePath(), record.type()).created);
+    describe(record, tempPath);
+    record.setCreatedTime(library::provenanceOf(tempPath, record.type()).created);
 
-    // The file may have been deleted while it was being read, and a record may have outlived an earlier file.
     const auto database = RVDBMgr::instance().lockDB();
-    if (!base::fileExists(record.filePath()))
-        return;
+    base::makeFolder(library::mediaPath());
+    if (QFile upload(tempPath); !upload.rename(record.filePath()))
+        return base::logWarning("can not move %@ to %@ because: %@", tempPath, record.filePath(), upload.errorString());
+    // A record may have outlived an earlier file.
     if (RVAPVInfo::apvInfoWithFileName(name))
         RVAPVInfo::deleteRecordWithFileName(name);
     // The page reports a file that is not listed as not added, and its name must be free for another try.
@@ -75,14 +77,8 @@ QString ServedLibrary::timeOfVideoFile(const QString& name) const {
 }
 
 void ServedLibrary::didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) {
-    const QString path = filePathForFileName(name);
-    base::makeFolder(library::mediaPath());
-    if (QFile upload(tempPath); !upload.rename(path)) {
-        base::logWarning("can not move %@ to %@ because: %@", tempPath, path, upload.errorString());
-        return done();
-    }
-    base::runInBackground([name, done = std::move(done)] {
-        addRecord(name);
+    base::runInBackground([name, tempPath, done = std::move(done)] {
+        importUpload(name, tempPath);
         base::post(done);
     });
 }

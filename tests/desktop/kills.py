@@ -75,7 +75,7 @@ def play(build, work):
         assert (desktop.media / "IMG_2.jpg").read_bytes() == original
         for name in items:
             assert_decodes(desktop.media / name)
-        # A file gets its record just after its name, so a kill in between leaves it whole but unlisted.
+        # A file gets its record just after its name, so a kill in that instant leaves it whole but unlisted.
         unlisted = {file.name for file in desktop.media.iterdir()} - items
         for name in unlisted:
             assert_decodes(desktop.media / name)

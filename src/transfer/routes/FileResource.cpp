@@ -202,7 +202,8 @@ void FileResource::actionNew(std::deque<Parameter> uploads) {
     const auto importRest = [self = retained(this), rest = std::make_shared<decltype(uploads)>(std::move(uploads))] {
         self->actionNew(std::move(*rest));
     };
-    delegate_->didUploadFile(upload.value, upload.file->path(), [importRest] { base::post(importRest); });
+    delegate_->didUploadFile(upload.value, upload.file->path(),
+                             [importRest, keptUntilDone = upload.file] { base::post(importRest); });
 }
 
 void FileResource::redirectHome() {

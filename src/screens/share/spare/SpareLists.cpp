@@ -1,7 +1,7 @@
 #include "screens/share/spare/SpareLists.h"
 
-#include "screens/share/targets/RVServicesCellView.h"
 #include "screens/share/ShareLists.h"
+#include "screens/share/targets/RVServicesCellView.h"
 #include "screens/share/widgets/RVKPopupViewTableCell.h"
 #include "sharekit/RVKShareService.h"
 #include "sharekit/RVKSharer.h"
