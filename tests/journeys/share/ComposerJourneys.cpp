@@ -211,6 +211,22 @@ TEST_F(Composer, TheQueueIsHeldByItsQuestionsAndGoesOnAfterThem) {
     EXPECT_EQ(standIn.uploads().size(), 1u);
 }
 
+TEST_F(Composer, ADoubleClickOnSendOrDoneSendsOnceAndAsksNothing) {
+    addTickedAccount(SharerType::Twitter);
+    openWithPhotos(1);
+    RVNetworkManager::manager().reachabilityChanged(net::NetworkStatus::WiFi);
+    const QPointF sendAndExit(730, 22);
+    doubleTap(sendAndExit);
+    wait();
+    ASSERT_FALSE(dialog());
+    ASSERT_TRUE(queueEnds());
+
+    doubleTap(sendAndExit);
+    wait();
+    EXPECT_FALSE(find<RVMSNSUploadView>());
+    EXPECT_EQ(standIn.uploads().size(), 1u);
+}
+
 TEST_F(Composer, ARowThatWasOutOfSightComesIntoViewAndShowsItsProgress) {
     addTickedAccount(SharerType::Twitter);
     openWithPhotos(1);

@@ -121,15 +121,15 @@ TEST_F(Chooser, FriendsAreChosenPerAccountAndFetchedOnce) {
     tapText("42nd Street 1");
 
     tap(*find<ui::TextField>());
-    type("zw 25");
+    type("zs 25");
     wait();
-    tapText("张伟 25");
+    tapText("张三 25");
     screenshot("share-friends-search");
     tap(*find<RVMSNSPageChooseCell>());
-    ASSERT_TRUE(comesToSee("张伟 25")) << "the search goes on in the other account's list";
+    ASSERT_TRUE(comesToSee("张三 25")) << "the search goes on in the other account's list";
     EXPECT_EQ(checkedRows(), 0);
     goBack();
-    EXPECT_EQ(namesOf(friends[sina->accountKey()]), QStringList({"42nd Street 1", "张伟 25"}));
+    EXPECT_EQ(namesOf(friends[sina->accountKey()]), QStringList({"42nd Street 1", "张三 25"}));
     EXPECT_TRUE(friends[tencent->accountKey()].empty());
 
     const std::size_t requests = standIn.requests().size();
@@ -139,7 +139,7 @@ TEST_F(Chooser, FriendsAreChosenPerAccountAndFetchedOnce) {
     tapText("42nd Street 1");
     EXPECT_EQ(checkedRows(), 1);
     goBack();
-    EXPECT_EQ(namesOf(friends[sina->accountKey()]), QStringList{"张伟 25"});
+    EXPECT_EQ(namesOf(friends[sina->accountKey()]), QStringList{"张三 25"});
     EXPECT_EQ(standIn.requests().size(), requests);
 }
 

@@ -41,12 +41,15 @@ void RVMSNSUploadView::show(View& host) {
 
     base::notifications().addObserver(this, ui::kWillResignActive, [this] { didEnterBackground(); });
     base::notifications().addObserver(this, ui::kDidBecomeActive, [this] { didBecomeActive(); });
+    // Exit arrives where Send was, and would take the second half of a double click.
+    exitBtn_->setUserInteractionEnabled(false);
     ui::animate(
         kSlideDuration,
         [this] {
             setOrigin({0, 0});
         },
         base::tied(this, [this](bool finished) {
+            exitBtn_->setUserInteractionEnabled(true);
             if (finished && !isAlertViewShow_)
                 continueQueue();
         }));

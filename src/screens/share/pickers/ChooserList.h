@@ -29,6 +29,7 @@ public:
 
     /// The recent ones if there are any, and then friends by their initials or topics as they came.
     const std::vector<Section>& sections() const { return sections_; }
+    bool hasRecent() const { return !recent_.empty(); }
     /// Among the items alone, in their order.
     std::vector<const Item*> search(const QString& text) const;
 

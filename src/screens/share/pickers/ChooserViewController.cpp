@@ -110,14 +110,13 @@ template <typename Item>
 void ChooserViewController<Item>::showCurrentAccount() {
     if (!currentSharer())
         return showList({});
+    refreshHeaderView_->finishLoading();
     list_.setItems({});
     list_.setRecent(recentOf<Item>(*currentSharer()));
-    if (auto cached = cachedList(*currentSharer())) {
+    if (auto cached = cachedList(*currentSharer()))
         showList(std::move(*cached));
-    } else {
-        refreshHeaderView_->finishLoading();
+    else
         refresh();
-    }
     tableView_->setContentOffset({});
 }
 
@@ -236,9 +235,10 @@ std::shared_ptr<ui::TableCell> ChooserViewController<Item>::cellForRow(ui::Table
     const auto cell = table.reuseCell<CellOf<Item>>(ChooseCell::kIdentifier);
     cell->show(*item);
     cell->setIsChecked(isChosen(currentChosenArr(), *item));
-    const bool precedesHeader =
-        path.row + 1 == numberOfRows(table, path.section) && path.section + 1 < numberOfSections(table);
-    cell->setShowsSeparator(!precedesHeader);
+    if constexpr (std::is_same_v<Item, RVKUser>) {
+        const bool isRecent = !isResults(table) && list_.hasRecent() && path.section == 0;
+        cell->setShowsSeparator(!isRecent || item != rowsOf(table, path.section).back());
+    }
     return cell;
 }
 

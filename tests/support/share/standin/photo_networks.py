@@ -6,7 +6,7 @@ from urllib.parse import unquote, urlencode, quote
 from messages import Rejected, Reply, expect
 from network import OAuth1, OAuth2, route
 
-NAMES = ["Amy", "张伟", "Bruno", "李娜", "Chloé", "王芳", "Dmitri", "陈静", "Zoe", "42nd Street"]
+NAMES = ["Amy", "张三", "Bruno", "李娜", "Chloé", "王芳", "Dmitri", "陈静", "Zoe", "42nd Street"]
 FRIENDS = [(str(2000 + i), f"{NAMES[i % len(NAMES)]} {i // len(NAMES) + 1}") for i in range(250)]
 TOPICS = ["Sunset", "旅行", "StreetPhotography", "美食"]
 
