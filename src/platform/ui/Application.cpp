@@ -14,6 +14,7 @@
 #include <sys/eventfd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace ui {
@@ -38,6 +39,16 @@ void quitOnSignals(QCoreApplication& application) {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+/// Qt aborts when it finds no display. That is no fault of the program, so it should not look like a crash.
+void explainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs("Glimmora can't open a display. Start it from a desktop session, or log in with 'ssh -X'.\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
 }  // namespace
 
 Application::Application() = default;
@@ -50,7 +61,9 @@ Application& Application::instance() {
 
 int Application::run(int& argc, char** argv,
                      const std::function<std::shared_ptr<ApplicationDelegate>()>& makeDelegate) {
+    const QtMessageHandler usualHandler = qInstallMessageHandler(explainMissingDisplay);
     QApplication application(argc, argv);
+    qInstallMessageHandler(usualHandler);
     QApplication::setApplicationName("Glimmora");
     QApplication::setDesktopFileName("glimmora");
     quitOnSignals(application);
