@@ -3,7 +3,9 @@
 #include "platform/base/Localization.h"
 #include "platform/base/Paths.h"
 
-#include <QStorageInfo>
+#include <QFile>
+
+#include <sys/statvfs.h>
 
 #include <atomic>
 #include <numbers>
@@ -36,7 +38,11 @@ bool isCurrentLanguageChinese() {
 }
 
 qint64 freeDiskSpace() {
-    return QStorageInfo(base::homePath()).bytesAvailable();
+    // QStorageInfo has no answer for a disk that the mount table does not list, as in a chroot.
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(base::homePath()).constData(), &disk) != 0)
+        return -1;
+    return static_cast<qint64>(disk.f_bavail * disk.f_frsize);
 }
 
 Orientation validDeviceOrientation() {
