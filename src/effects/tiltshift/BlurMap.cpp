@@ -20,7 +20,23 @@ void fillRamp(Bytes map, int rampLength, int stretch, Distance beyond) {
     });
 }
 
+float slopeOf(int roll) {
+    return std::tan(static_cast<float>(roll) * 3.1415925F / 180);
+}
+
+/// How much farther a pixel is from a slanted band along its column than straight across.
+float stretchOf(float slope) {
+    return std::sqrt(slope * slope + 1);
+}
+
 }  // namespace
+
+double sharpShareOfBand(int roll) {
+    if (roll <= 0 || roll == 90 || roll >= 180)
+        return 1;
+    const float stretch = stretchOf(slopeOf(roll));
+    return std::trunc(stretch) / stretch;
+}
 
 void fillBlurMap(Bytes map, const AME_TILTSHIFT_INFO& zone) {
     const int cx = percentOf(map.width, zone.aFocusPos.aX);
@@ -48,9 +64,9 @@ void fillBlurMap(Bytes map, const AME_TILTSHIFT_INFO& zone) {
     } else if (zone.aRollAngle == 90) {
         fillRamp(map, bandRamp, 1, [=](int x, int) { return std::abs(x - cx) - half; });
     } else {
-        const float slope = std::tan(static_cast<float>(zone.aRollAngle) * 3.1415925F / 180);
+        const float slope = slopeOf(zone.aRollAngle);
         const float intercept = static_cast<float>(cy) - slope * static_cast<float>(cx);
-        const int stretch = toInt(std::sqrt(slope * slope + 1));
+        const int stretch = toInt(stretchOf(slope));
         fillRamp(map, bandRamp, stretch, [=](int x, int y) {
             return toInt(std::abs(intercept + (slope * static_cast<float>(x) - static_cast<float>(y)))) -
                    stretch * half;

@@ -140,6 +140,14 @@ TEST_F(TiltShift, TheRectangleIsDraggedPinchedAndTurned) {
     expectZone("rectangle", {{512, 334}, {112, 148}, {862, 497}, {512, 404}}, {{112, 400}, {800, 250}, {512, 540}});
 }
 
+TEST_F(TiltShift, StandingAndSlantedBandsAreSharpOutToTheirEdges) {
+    chooseItem("tsClassicLIcon.png", "tsClassicPIcon.png");
+    expectZone("standing", {{374, 300}, {650, 300}}, {{220, 300}, {800, 300}});
+    chooseItem("tsClassicPIcon.png", "tsRectIcon.png");
+    twist({512, 384}, 11);
+    expectZone("steep", {{606, 318}, {418, 450}}, {{725, 235}, {299, 533}});
+}
+
 TEST_F(TiltShift, TheZoneStaysUnderTheOverlayWhenThePictureIsZoomed) {
     chooseItem("tsClassicLIcon.png", "tsCircleIcon.png");
     pinch({512, 384}, -4);

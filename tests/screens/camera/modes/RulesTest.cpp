@@ -76,7 +76,7 @@ TEST(ClassicBand, ReportsItsMiddleAndKeepsToItsLimits) {
     EXPECT_EQ(lying.lowerRegion(), QRectF(0, 360, 1024, 408));
 
     ClassicBand standing(Qt::Vertical);
-    EXPECT_EQ(standing.zone().size, 22.265625);
+    EXPECT_EQ(standing.zone().size, 29.6875);
     EXPECT_EQ(standing.zone().angle, 90);
     standing.drag({700, 0}, {1000, 0});
     EXPECT_EQ(standing.upperRegion(), QRectF(864, 0, 160, 768));

@@ -17,7 +17,6 @@ constexpr RegionDepths depthsFor(bool vertical) {
 }
 
 constexpr double kNarrowestBand = 240;
-constexpr double kSharpShare = 0.75;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void ClassicBand::drag(QPointF from, QPointF to) {
 SharpZone ClassicBand::zone() const {
     const double middle = std::midpoint(start_, end_) / extent();
     const QPointF focus = isVertical_ ? QPointF(middle, 0.5) : QPointF(0.5, middle);
-    return {focus * 100, kSharpShare * (end_ - start_) * 100 / extent(), isVertical_ ? 90.0 : 0.0, focus};
+    return {focus * 100, (end_ - start_) * 100 / kPreviewArea.width(), isVertical_ ? 90.0 : 0.0, focus};
 }
 
 }  // namespace camera

@@ -19,7 +19,6 @@ public:
 
     /// A finger in a region takes that region's edge along.
     void drag(QPointF from, QPointF to);
-    /// The middle three quarters of the band.
     SharpZone zone() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "screens/camera/modes/tiltshift/RVCaptureTiltShiftModeControl.h"
 
 #include "common/CaptureNotifications.h"
+#include "effects/tiltshift/BlurMap.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
@@ -79,9 +80,9 @@ void RVCaptureTiltShiftModeControl::zoneChanged(TiltShiftShape shape, const came
 void RVCaptureTiltShiftModeControl::applyZone() {
     // The whole frame is blurred, before anything is cropped.
     const QRectF visible = camera::visiblePartOfFrame(settings().zoomRate);
-    captureController().updateTiltShiftSetting(static_cast<int>(shape_),
-                                               camera::pointWithin(visible, zone_.position / 100) * 100,
-                                               zone_.size * visible.width(), zone_.angle);
+    const double size = zone_.size * visible.width() / effects::sharpShareOfBand(static_cast<int>(zone_.angle));
+    captureController().updateTiltShiftSetting(
+        static_cast<int>(shape_), camera::pointWithin(visible, zone_.position / 100) * 100, size, zone_.angle);
 }
 
 void RVCaptureTiltShiftModeControl::zoneChangeFinished() {

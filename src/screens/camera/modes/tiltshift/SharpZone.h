@@ -11,7 +11,7 @@ enum class TiltShiftShape { LyingBand, StandingBand, Circle, Rectangle };
 struct SharpZone {
     /// In percent of the preview's width and height.
     QPointF position;
-    /// In percent: a band's thickness, a circle's diameter.
+    /// In percent of the preview's width: a band's thickness, a circle's diameter.
     double size = 0;
     /// Of a band, in degrees clockwise, from 0 to below 180.
     double angle = 0;
