@@ -37,6 +37,15 @@ TEST_F(OneTap, AnUploadIsCancelledFailsIsRetriedAndGivesItsLink) {
     ASSERT_TRUE(comesToSee("A network error has occurred."));
 
     standIn.forgetScripts();
+    standIn.script("update_with_media",
+                   {.body = R"({"errors": [{"code": 187}]})", .status = 403, .headers = {}, .fault = {}, .times = 1});
+    tapPicture("RVKSend_RetryBtn.png");
+    wait(2);
+    const QString duplicate = "Duplicate contents cannot be uploaded to the site!";
+    ASSERT_TRUE(comesToSee(duplicate));
+    for (const auto* label : findAll<ui::Label>())
+        EXPECT_TRUE(label->text() != duplicate || label->font() == ui::font(10));
+
     tapPicture("RVKSend_RetryBtn.png");
     wait(2);
     ASSERT_TRUE(comesToSee("Upload Completed"));

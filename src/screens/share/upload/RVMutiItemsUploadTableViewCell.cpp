@@ -76,6 +76,8 @@ void RVMutiItemsUploadTableViewCell::updateTaskStatus() {
     case Status::Paused:
     case Status::Resuming: return;
     }
+    if (status == Status::Failed && task_->errorCode() == sharekit::kDuplicateContent)
+        statusLabel_->setFont(ui::font(10));  // the longest of the texts
     if (status == Status::Running) {
         // The row may have been given the task after it started.
         task_->sharer()->setUploadProgressDelegate(this);
