@@ -30,9 +30,12 @@ if(GLIMMORA_SANITIZERS STREQUAL "thread")
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "env TSAN_OPTIONS=report_bugs=0")
 endif()
 
+# mold 1.10 starts the range that turns read-only after relocation at the thread-local section, which can then lie
+# on a page that no segment maps, and the loader refuses the program ("cannot apply additional memory protection").
+# With every segment on a page of its own, that range starts where the writable segment does.
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Paths are made relative, so that several checkouts share one cache.
