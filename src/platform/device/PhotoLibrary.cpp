@@ -81,10 +81,16 @@ PhotoLibraryError addToSavedPhotos(const QString& suffix, const std::function<bo
     return PhotoLibraryError::None;
 }
 
+/// The library's folder and every folder below it, since an album holds all that lies below it.
 void watchFolders(QFileSystemWatcher& watcher) {
     QStringList folders{nearestExisting(photoLibraryFolder()).absoluteFilePath()};
-    for (const QFileInfo& album : albumFolders())
+    for (const QFileInfo& album : albumFolders()) {
         folders << album.absoluteFilePath();
+        for (QDirIterator below(album.absoluteFilePath(), QDir::Dirs | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+             below.hasNext();)
+            folders << below.next();
+    }
     if (!watcher.directories().isEmpty())
         watcher.removePaths(watcher.directories());
     watcher.addPaths(folders);
@@ -148,7 +154,7 @@ void watchPhotoLibrary() {
             const QString root = photoLibraryFolder();
             watchFolders(*created);
             // Until the library's folder exists, the one above it is watched, where much else happens.
-            if (changed.startsWith(root) || QFileInfo::exists(root))
+            if (changed == root || changed.startsWith(root + '/') || QFileInfo::exists(root))
                 announceChange();
         });
         return created;
@@ -157,7 +163,8 @@ void watchPhotoLibrary() {
 }
 
 PhotoLibraryError savePhotoData(const QByteArray& encoded) {
-    if (encoded.isEmpty())
+    // Anything else would lie in the album under a picture's name and show as a broken one.
+    if (!image::pixelSizeOfData(encoded))
         return PhotoLibraryError::WriteFailed;
     return addToSavedPhotos(encoded.startsWith("\x89PNG") ? "png" : "jpg",
                             [&](QFile& file) { return file.write(encoded) == encoded.size(); });

@@ -62,7 +62,8 @@ std::optional<Asset> assetForUrl(const QUrl& url);
 /// From now on, changes that other programs make to the folder or its albums are announced. Main thread.
 void watchPhotoLibrary();
 
-/// Adds an encoded JPEG or PNG picture to the saved photos, under a name that no file has.
+/// Adds an encoded JPEG or PNG picture to the saved photos, under a name that no file has. Data that is no readable
+/// picture fails.
 PhotoLibraryError savePhotoData(const QByteArray& encoded);
 /// Adds the picture as a JPEG likewise.
 PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata = {});

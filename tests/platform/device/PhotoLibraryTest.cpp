@@ -48,6 +48,9 @@ TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
     ASSERT_EQ(savePhotoData(image::encodePng(picture())), PhotoLibraryError::None);
     ASSERT_EQ(saveFileToAlbum(root + "/Camera/IMG_0008.jpg"), PhotoLibraryError::None);
     EXPECT_EQ(saveFileToAlbum(root + "/missing.mov"), PhotoLibraryError::WriteFailed);
+    const QByteArray jpeg = image::encodeJpeg(picture());
+    for (const QByteArray& notAPicture : {QByteArray(), QByteArray("GIF89a"), jpeg.first(jpeg.size() / 2)})
+        EXPECT_EQ(savePhotoData(notAPicture), PhotoLibraryError::WriteFailed);
     base::turnMainLoop();
     EXPECT_EQ(changes, 3);
 
@@ -64,11 +67,15 @@ TEST_F(PhotoLibrary, RefusesWhenTheFolderCannotBeUsed) {
 }
 
 TEST_F(PhotoLibrary, NoticesWhatOtherProgramsAdd) {
-    base::makeFolder(root + "/Trip");
+    base::makeFolder(root + "/Trip/2012/May");
     watchPhotoLibrary();
-    base::writeFile(root + "/Trip/new.jpg", "x");
-    base::turnMainLoop();
-    EXPECT_GT(changes, 0);
+    // An album holds all that lies below it, so a change deep inside counts too.
+    for (const char* name : {"Trip/new.jpg", "Trip/2012/May/deep.jpg"}) {
+        changes = 0;
+        base::writeFile(root + '/' + name, "x");
+        base::turnMainLoop();
+        EXPECT_GT(changes, 0) << name;
+    }
 }
 
 }  // namespace
