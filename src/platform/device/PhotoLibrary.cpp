@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -83,7 +84,7 @@ PhotoLibraryError addToSavedPhotos(const QString& suffix, const std::function<bo
 
 /// The library's folder and every folder below it, since an album holds all that lies below it.
 void watchFolders(QFileSystemWatcher& watcher) {
-    QStringList folders{nearestExisting(photoLibraryFolder()).absoluteFilePath()};
+    QSet<QString> folders{nearestExisting(photoLibraryFolder()).absoluteFilePath()};
     for (const QFileInfo& album : albumFolders()) {
         folders << album.absoluteFilePath();
         for (QDirIterator below(album.absoluteFilePath(), QDir::Dirs | QDir::NoDotAndDotDot,
@@ -91,9 +92,13 @@ void watchFolders(QFileSystemWatcher& watcher) {
              below.hasNext();)
             folders << below.next();
     }
-    if (!watcher.directories().isEmpty())
-        watcher.removePaths(watcher.directories());
-    watcher.addPaths(folders);
+    // Only the difference, so that a large tree is not watched anew at each change, and no change slips between.
+    const QStringList directories = watcher.directories();
+    const QSet<QString> watched(directories.cbegin(), directories.cend());
+    if (const QSet<QString> gone = watched - folders; !gone.isEmpty())
+        watcher.removePaths(gone.values());
+    if (const QSet<QString> added = folders - watched; !added.isEmpty())
+        watcher.addPaths(added.values());
 }
 
 }  // namespace

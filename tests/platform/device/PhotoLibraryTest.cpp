@@ -69,8 +69,10 @@ TEST_F(PhotoLibrary, RefusesWhenTheFolderCannotBeUsed) {
 TEST_F(PhotoLibrary, NoticesWhatOtherProgramsAdd) {
     base::makeFolder(root + "/Trip/2012/May");
     watchPhotoLibrary();
-    // An album holds all that lies below it, so a change deep inside counts too.
-    for (const char* name : {"Trip/new.jpg", "Trip/2012/May/deep.jpg"}) {
+    // An album holds all that lies below it, so a change deep inside counts too, also in a folder made since.
+    base::makeFolder(root + "/Trip/2013");
+    base::turnMainLoop();
+    for (const char* name : {"Trip/new.jpg", "Trip/2012/May/deep.jpg", "Trip/2013/later.jpg"}) {
         changes = 0;
         base::writeFile(root + '/' + name, "x");
         base::turnMainLoop();
