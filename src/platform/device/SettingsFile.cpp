@@ -25,6 +25,7 @@ QString SettingsFile::text(const QString& section, const QString& key) const {
     QString currentSection;
     QString value;
     int lineNumber = 0;
+    int firstBadLine = 0;
     for (const QString& rawLine : QString::fromUtf8(file.readAll()).split('\n')) {
         ++lineNumber;
         const QString line = rawLine.trimmed();
@@ -33,10 +34,13 @@ QString SettingsFile::text(const QString& section, const QString& key) const {
         if (line.startsWith('[') && line.endsWith(']'))
             currentSection = line.sliced(1).chopped(1).trimmed();
         else if (!line.contains('='))
-            reportOnce(QStringLiteral("line %1 is neither [section] nor key=value; ignoring it").arg(lineNumber));
+            firstBadLine = firstBadLine ? firstBadLine : lineNumber;
         else if (currentSection == section && line.section('=', 0, 0).trimmed() == key)
             value = line.section('=', 1).trimmed();
     }
+    // The first is named, so that a file that is no INI file at all gives one message and not one for each line.
+    if (firstBadLine)
+        reportOnce(QStringLiteral("line %1 is neither [section] nor key=value; ignoring such lines").arg(firstBadLine));
     return value;
 }
 

@@ -35,6 +35,19 @@ TEST(SettingsFile, ABadValueIsNamedOnceAndCountsAsAbsent) {
     EXPECT_EQ(currentLocation().value().longitude, -4.85);
 }
 
+TEST(SettingsFile, AFileThatIsNoIniFileGivesOneMessage) {
+    static QStringList messages;
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    QByteArray content;
+    for (int line = 0; line < 100; ++line)
+        content += QByteArray("\x89PNG\0\x1a", 6) + QByteArray::number(line) + '\n';
+    base::writeFile(deviceFile().path(), content + "[location]\nplace=Fuente Dé\n");
+    EXPECT_EQ(placeName(), "Fuente Dé");
+    EXPECT_EQ(currentLocation(), std::nullopt);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages.first().toStdString(), testing::HasSubstr("line 1 "));
+}
+
 TEST(Hardware, GravityFollowsTurnsAndTilts) {
     int changes = 0;
     const base::Object observer;
