@@ -7,6 +7,8 @@
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 
+#include <QPainter>
+
 namespace device {
 namespace {
 
@@ -17,9 +19,11 @@ protected:
         base::notifications().addObserver(&observer, kPhotoLibraryChanged, [this] { ++changes; });
     }
 
+    /// Turned a quarter clockwise, so that its red half is upright on top.
     static image::Image picture() {
         QImage bitmap(400, 200, QImage::Format_RGB32);
-        bitmap.fill(Qt::red);
+        bitmap.fill(Qt::blue);
+        QPainter(&bitmap).fillRect(0, 0, 200, 200, Qt::red);
         return image::Image(bitmap, 1, image::Orientation::Right);
     }
 
@@ -57,7 +61,10 @@ TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
     EXPECT_TRUE(base::fileExists(root + "/Camera/IMG_0009.png"));
     const Asset copy = assetForUrl(QUrl::fromLocalFile(root + "/Camera/IMG_0010.jpg")).value();
     EXPECT_EQ(copy.dimensions(), QSize(200, 400));
-    EXPECT_EQ(copy.thumbnail().pixelSize(), QSize(150, 150));
+    const QImage thumbnail = copy.thumbnail().bitmap();
+    EXPECT_EQ(thumbnail.size(), QSize(150, 150));
+    EXPECT_GT(thumbnail.pixelColor(75, 20).red(), 200);
+    EXPECT_GT(thumbnail.pixelColor(75, 130).blue(), 200);
 }
 
 TEST_F(PhotoLibrary, RefusesWhenTheFolderCannotBeUsed) {
