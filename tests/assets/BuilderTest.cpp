@@ -45,6 +45,17 @@ TEST(AssetBuilder, NamesTheLineAndTheFault) {
         EXPECT_THAT(result.errors.toStdString(), testing::ContainsRegex(std::string("test.art:2: .*") + message));
     }
     EXPECT_EQ(builder({"check", manifestOf("a 10 = fill\na.png 20 = fill")}).status, 1);
+
+    // Lettering in whatever face the system has instead would not match the screens.
+    QFile fonts(test::scratchPath("fonts.conf"));
+    ASSERT_TRUE(fonts.open(QIODevice::WriteOnly));
+    fonts.write("<fontconfig><dir>" + test::scratchPath("no fonts").toUtf8() + "</dir><cachedir>" +
+                test::scratchPath("fonts").toUtf8() + "</cachedir></fontconfig>");
+    fonts.close();
+    qputenv("FONTCONFIG_FILE", fonts.fileName().toUtf8());
+    const auto result = builder({"build", manifestOf("a 10 = text Ab"), test::scratchPath("art")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr("Inter is not installed"));
 }
 
 TEST(AssetBuilder, NoPictureStandsInTwoManifests) {

@@ -2,6 +2,7 @@
 #include "assets/Recipe.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRawFont>
@@ -28,6 +29,10 @@ char32_t codePointOf(const QString& name) {
 
 /// One line of text, its capitals centred on the box, made smaller if it would not fit.
 QPainterPath textPath(const QString& text, const QRectF& box, double size, int weight, const QString& align) {
+    // Without it the system would quietly draw another face, and the art would no longer match the screens.
+    static const bool hasInter = QFontInfo(QFont("Inter")).family() == "Inter";
+    if (!hasInter)
+        throw Error("the font Inter is not installed");
     QFont font({"Inter", "WenQuanYi Micro Hei"});
     font.setPixelSize(kOutlineSize);
     font.setWeight(QFont::Weight(weight));
