@@ -91,14 +91,24 @@ TableView::TableView(const QRectF& frame, Style style) : ScrollView(frame), styl
 void TableView::setSource(Weak<TableSource> source) {
     setDelegate(source.get());
     source_ = std::move(source);
-    reloadData();
+    forgetRows();
+    // A source often sets itself in its own constructor, so one that is not on show is asked later.
+    if (window())
+        measure();
 }
 
 void TableView::reloadData() {
+    forgetRows();
+    if (!tiling_)
+        measure();
+}
+
+void TableView::forgetRows() {
     stale_ = true;
     selected_.reset();
     drag_.reset();
-    updateHeights();
+    measured_ = false;
+    setNeedsLayout();
 }
 
 void TableView::reloadAnimated() {
@@ -112,8 +122,8 @@ void TableView::reloadAnimated() {
 void TableView::updateHeights() {
     measured_ = false;
     setNeedsLayout();
-    // One that is on show keeps its content size true for whoever scrolls it next.
-    if (window() && !tiling_)
+    // The content size is true at once for whoever scrolls the table next, on show or not.
+    if (!tiling_)
         measure();
 }
 

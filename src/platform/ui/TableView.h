@@ -59,8 +59,10 @@ public:
 
     explicit TableView(const QRectF& frame = {}, Style style = Style::Plain);
 
-    /// It also becomes the scroll view's delegate.
+    /// It also becomes the scroll view's delegate. A table that is not on show asks it first when it is laid out or
+    /// asked itself.
     void setSource(Weak<TableSource> source);
+    /// Asks the source for its sections and heights at once, and for the cells when the table is laid out.
     void reloadData();
     /// Fades from the old rows to the new, for insertions and removals.
     void reloadAnimated();
@@ -131,6 +133,8 @@ private:
         int rows() const { return static_cast<int>(edges.size()) - 1; }
     };
 
+    /// Until the source is asked again.
+    void forgetRows();
     void measure();
     void tile();
     void placeCell(TableCell& cell, IndexPath path);

@@ -18,8 +18,7 @@ constexpr double kLoadingCheckInterval = 0.2;
 /// With fewer items, scrolling leaves the current one alone.
 constexpr int kFewestTrackedItems = 25;
 
-double endOffsetOf(ui::TableView& table) {
-    table.sectionCount();  // A table measures its content only when it is asked.
+double endOffsetOf(const ui::TableView& table) {
     return std::max(0.0, table.contentSize().height() - table.height());
 }
 

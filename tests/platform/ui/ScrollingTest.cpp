@@ -107,6 +107,15 @@ TEST_F(Tables, ReuseCellsPinHeadersAndSelect) {
     EXPECT_EQ(rows.chosen, (ui::IndexPath{1, 500}));
 }
 
+TEST_F(Tables, KnowTheirHeightAtAReloadBeforeTheyAreShown) {
+    Rows rows;
+    const auto table = std::make_shared<ui::TableView>(QRectF(0, 0, 320, 440));
+    table->setSource(&rows);
+    rows.names << "d";
+    table->reloadData();
+    EXPECT_EQ(table->contentSize().height(), 2 * 24 + (4 + 1000) * 44);
+}
+
 TEST_F(Tables, ReorderAndDelete) {
     Rows rows;
     const auto table = stage().add<ui::TableView>(QRectF(0, 0, 320, 440), ui::TableView::Style::Grouped);
