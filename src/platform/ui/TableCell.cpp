@@ -110,6 +110,7 @@ void TableCell::layOutFrame() {
     QRectF content = bounds().adjusted(placement_.margin, 0, -placement_.margin, 0);
     if (backgroundView_)
         backgroundView_->setFrame(content);
+    content.setRight(bounds().right() - std::max(placement_.margin, placement_.indexWidth));
     if (leadingControl_) {
         leadingControl_->setFrame({content.left(), 0, leadingControl_->width(), height()});
         content.setLeft(leadingControl_->frame().right());

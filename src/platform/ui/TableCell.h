@@ -5,7 +5,7 @@
 namespace ui {
 
 /// One row of a table, as wide as the table. A screen's own views go into contentView(), which leaves room for the
-/// margins of a grouped table, the accessory and the editing controls.
+/// margins of a grouped table, the table's index, the accessory and the editing controls.
 class TableCell : public View {
 public:
     enum class Accessory { None, Disclosure, Checkmark };
@@ -49,6 +49,8 @@ private:
         bool grouped = false;
         bool first = false;
         bool last = false;
+        /// Taken by the table's index at the right.
+        double indexWidth = 0;
         QColor separator = Qt::transparent;
         bool operator==(const Placement&) const = default;
     };

@@ -340,15 +340,24 @@ void TableView::tile() {
 
 void TableView::placeCell(TableCell& cell, IndexPath path) {
     QRectF frame = rectForRow(path);
+    // While a row is dragged, the others make room for it, and each is drawn for the place where it stands.
+    int place = path.row;
     if (drag_ && drag_->from == path) {
         frame.moveCenter({width() / 2, drag_->y});
+        place = drag_->toRow;
     } else if (drag_ && drag_->from.section == path.section) {
         const int shift = (path.row >= drag_->toRow && path.row < drag_->from.row) -
                           (path.row <= drag_->toRow && path.row > drag_->from.row);
         frame.translate(0, shift * rectForRow(drag_->from).height());
+        place += shift;
     }
     cell.setFrame(frame);
-    cell.place({margin(), style_ == Style::Grouped, path.row == 0, path.row == rowCount(path.section) - 1, separator_});
+    cell.place({.margin = margin(),
+                .grouped = style_ == Style::Grouped,
+                .first = place == 0,
+                .last = place == rowCount(path.section) - 1,
+                .indexWidth = indexStrip_ ? kIndexWidth : 0,
+                .separator = separator_});
 }
 
 void TableView::placeSectionViews(Section& section, int index) {

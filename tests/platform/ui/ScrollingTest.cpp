@@ -74,6 +74,7 @@ struct Rows : base::Object, ui::TableSource {
     int numberOfSections(ui::TableView&) override { return 2; }
     int numberOfRows(ui::TableView&, int section) override { return section == 0 ? int(names.size()) : 1000; }
     QString titleForHeader(ui::TableView&, int section) override { return section == 0 ? "Few" : "Many"; }
+    QStringList sectionIndexTitles(ui::TableView&) override { return index; }
     std::shared_ptr<ui::TableCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
         auto cell = table.reuseCell<ui::TableCell>("row", "row");
         cell->textLabel().setText(path.section == 0 ? names[path.row] : QString::number(path.row));
@@ -88,6 +89,7 @@ struct Rows : base::Object, ui::TableSource {
     void moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) override { names.move(from.row, to.row); }
 
     QStringList names{"a", "b", "c"};
+    QStringList index;
     std::set<std::shared_ptr<ui::TableCell>> made;
     ui::IndexPath chosen;
 };
@@ -105,6 +107,19 @@ TEST_F(Tables, ReuseCellsPinHeadersAndSelect) {
     EXPECT_FALSE(sees("Few"));
     tap(QPointF(100, 30));
     EXPECT_EQ(rows.chosen, (ui::IndexPath{1, 500}));
+}
+
+TEST_F(Tables, AnIndexLeadsToItsSectionBesideTheRows) {
+    Rows rows;
+    rows.index = {"F", "M"};
+    const auto table = stage().add<ui::TableView>(QRectF(0, 0, 320, 440));
+    table->setSource(&rows);
+    tap(QPointF(310, 230));
+    EXPECT_FALSE(sees("Few"));
+    EXPECT_TRUE(sees("Many"));
+    const ui::TableCell* first = table->cellAt({1, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_LE(first->accessoryView()->frame().right(), 320 - 26);
 }
 
 TEST_F(Tables, KnowTheirHeightAtAReloadBeforeTheyAreShown) {

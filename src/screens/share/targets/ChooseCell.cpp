@@ -19,10 +19,11 @@ ChooseCell::ChooseCell(const QString& uncheckedImage, const QString& checkedImag
 void ChooseCell::layoutSubviews() {
     constexpr double kCheckSize = 37;
     constexpr double kNameHeight = 21;
-    constexpr double kRoomForIndex = 26;
+    constexpr double kNameRightMargin = 3;
     TableCell::layoutSubviews();
     checkImageView_->setFrame({7, (height() - kCheckSize) / 2, kCheckSize, kCheckSize});
-    nameLabel_->setFrame({nameLeft_, (height() - kNameHeight) / 2, width() - nameLeft_ - kRoomForIndex, kNameHeight});
+    nameLabel_->setFrame(
+        {nameLeft_, (height() - kNameHeight) / 2, contentView().width() - nameLeft_ - kNameRightMargin, kNameHeight});
     seperatorImageView_->setFrame({0, height() - 2, width(), 2});
 }
 
