@@ -17,6 +17,9 @@ inline const QString kRMKMediaSessionVideoDidFailedNotification =
 // Beside the failure itself, when there was something to save and the disk did not take it. No user info.
 inline const QString kPhotoNotWrittenNotification = QStringLiteral("PhotoNotWrittenNotification");
 inline const QString kMovieNotWrittenNotification = QStringLiteral("MovieNotWrittenNotification");
+/// On the main thread, once, when the disk has filled up under a recording. The movie takes nothing more, and what it
+/// has is kept when the recording is stopped. No user info.
+inline const QString kMovieOutOfRoomNotification = QStringLiteral("MovieOutOfRoomNotification");
 
 /// The entry of the info dictionary that belongs to the caller: a map that the session carries through unread.
 inline const QString kRMKMediaSessionPropertyReservedDictionary =

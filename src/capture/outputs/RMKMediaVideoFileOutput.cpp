@@ -84,6 +84,10 @@ bool RMKMediaVideoFileOutput::admit(av::Seconds time) {
 }
 
 void RMKMediaVideoFileOutput::doOutput(av::VideoFrame* frame) {
+    // On a later turn, since whoever hears it stops the recording.
+    if (recording_ && recording_->writer && recording_->writer->isOutOfRoom() &&
+        !std::exchange(recording_->isOutOfRoomTold, true))
+        base::post([] { base::notifications().post(kMovieOutOfRoomNotification); });
     if (!frame || !recording_ || !recording_->writer || !recording_->writer->isReadyForMoreVideo() ||
         !(videoType_ & VideoTrack) || !admit(frame->time))
         return;

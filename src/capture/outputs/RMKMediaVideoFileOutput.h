@@ -53,6 +53,7 @@ private:
         bool isInterrupted = false;          ///< From a pause until the timeline has been joined up again.
         std::optional<av::Seconds> reached;  ///< How far the movie has come; empty before its start.
         av::Seconds skipped = 0;             ///< All pauses together.
+        bool isOutOfRoomTold = false;
     };
 
     /// Starts the movie or joins it up after a pause, and says whether what came at `time` belongs in it.

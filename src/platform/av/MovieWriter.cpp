@@ -19,6 +19,7 @@ struct MovieWriter::Job {
     std::optional<codec::MovieEncoder> encoder;
     std::atomic<Status> status = Status::Writing;
     std::atomic<int> waitingFrames = 0;
+    std::atomic<bool> isOutOfRoom = false;
     std::mutex errorMutex;
     std::optional<Error> error;
 
@@ -27,6 +28,7 @@ struct MovieWriter::Job {
         if (!encoder || status == Status::Cancelled)
             return;
         step(*encoder);
+        isOutOfRoom = isOutOfRoom || encoder->isOutOfRoom();
         giveUpOnError();
     }
 
@@ -44,7 +46,7 @@ struct MovieWriter::Job {
 };
 
 MovieWriter::MovieWriter(const QString& path, const MovieSettings& settings) : job_(std::make_shared<Job>()) {
-    job_->encoder.emplace(path, settings);
+    job_->encoder.emplace(path, settings, kRoomToFinishAMovie);
     job_->giveUpOnError();
 }
 
@@ -61,8 +63,12 @@ std::optional<Error> MovieWriter::error() const {
     return job_->error;
 }
 
+bool MovieWriter::isOutOfRoom() const {
+    return job_->isOutOfRoom;
+}
+
 bool MovieWriter::isReadyForMoreVideo() const {
-    return status() == Status::Writing &&
+    return status() == Status::Writing && !isOutOfRoom() &&
            (job_->waitingFrames < kMostWaitingFrames || base::ManualClock::isInstalled());
 }
 
@@ -81,7 +87,7 @@ bool MovieWriter::appendVideo(const QImage& pixels, Seconds time) {
 }
 
 bool MovieWriter::appendAudio(std::vector<int16_t> samples, Seconds time) {
-    if (status() != Status::Writing || !start_)
+    if (status() != Status::Writing || isOutOfRoom() || !start_)
         return false;
     queue_.add([job = job_, samples = std::move(samples), time = time - *start_] {
         job->run([&](codec::MovieEncoder& encoder) { encoder.writeSound(samples, time); });

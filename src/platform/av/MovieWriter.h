@@ -6,6 +6,9 @@
 
 namespace av {
 
+/// What a movie keeps in hand on the disk, ahead of what it has written, for its end.
+inline constexpr int64_t kRoomToFinishAMovie = 4 << 20;
+
 /// Records a QuickTime movie, encoding in the background. The file appears at its path only when it is complete.
 /// Main thread only.
 class MovieWriter {
@@ -19,12 +22,14 @@ public:
 
     Status status() const;
     std::optional<Error> error() const;
+    /// The disk has filled up: nothing more is taken, and finish() still makes a movie of what was. Any thread.
+    bool isOutOfRoom() const;
 
     /// Says which time is the start of the movie. Nothing is accepted before this call.
     void startSession(Seconds time) { start_ = time; }
 
-    /// False while two seconds of frames wait for the encoder. Under a manual clock, which outruns any encoder,
-    /// appendVideo() waits for room instead, and this is never false for that reason.
+    /// False once the disk is out of room, and while two seconds of frames wait for the encoder. Under a manual clock,
+    /// which outruns any encoder, appendVideo() waits for room instead, and this is never false for that reason.
     bool isReadyForMoreVideo() const;
 
     /// False when the frame is not taken: the writer is not ready, or the time is not later than the last frame's.

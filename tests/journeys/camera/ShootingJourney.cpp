@@ -4,6 +4,7 @@
 #include "capture/saving/RMKAsycPhoto.h"
 #include "frame/SceneSwitching.h"
 #include "library/RVAPVInfo.h"
+#include "platform/av/MovieWriter.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/device/Usage.h"
@@ -13,6 +14,8 @@
 #include "screens/camera/board/RVGalleryButton.h"
 #include "screens/camera/board/RVPVSwitch.h"
 #include "support/FullDisk.h"
+#include "support/Movies.h"
+#include "support/Process.h"
 #include "support/SettingsFiles.h"
 
 #include <QDir>
@@ -204,6 +207,24 @@ TEST_F(Shooting, AMovieThatTheDiskDoesNotTakeIsReported) {
     mode().cancelWork();
     acknowledge("The video could not be saved.");
     EXPECT_THAT(mediaFiles(), IsEmpty());
+}
+
+TEST_F(Shooting, AMovieThatFillsTheDiskAtOnceIsEndedAndKept) {
+    openVideo();
+    {
+        const test::FullDisk disk(av::kRoomToFinishAMovie + (512 << 10));
+        pressShutter();
+        acknowledge("The disk is almost full, so recording has stopped.");
+        expectAtRest();
+    }
+    ASSERT_THAT(mediaFiles(), ElementsAre("MOV_1.mov"));
+    const QString movie = library::mediaPath("MOV_1.mov");
+    EXPECT_LE(base::fileSize(movie), av::kRoomToFinishAMovie + (512 << 10));
+    EXPECT_GT(test::probeStream(movie, "v")["nb_read_frames"].toString().toInt(), 3);
+    const test::ProcessResult decoded = test::run("ffmpeg", {"-v", "error", "-xerror", "-i", movie, "-f", "null", "-"});
+    EXPECT_EQ(decoded.status, 0);
+    EXPECT_EQ(decoded.errors, "");
+    EXPECT_FALSE(RVAPVInfo::lastItem()->thumbnailData().isEmpty());
 }
 
 TEST_F(Shooting, WithoutACameraEveryCaptureComesToRestAndCountsForNothing) {

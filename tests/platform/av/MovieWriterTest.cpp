@@ -1,11 +1,13 @@
 #include "platform/av/MovieWriter.h"
 
 #include "platform/base/Clock.h"
+#include "support/FullDisk.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
 #include "support/Waiting.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,33 @@ TEST_F(Writing, FailsWhenTheDiskIsFull) {
     EXPECT_FALSE(completed);
     EXPECT_EQ(writer.error().value().code, -EFBIG);
     EXPECT_EQ(files(), QStringList());
+}
+
+TEST_F(Writing, KeepsWhatCameBeforeTheDiskFilledUp) {
+    constexpr rlim_t kLimit = kRoomToFinishAMovie + (200 << 10);
+    std::optional<bool> completed;
+    {
+        const test::FullDisk disk(kLimit);
+        MovieWriter writer(path, kSettings);
+        writer.startSession(kStart);
+        std::mt19937 random;
+        QImage noise(128, 96, QImage::Format_RGB32);
+        int frame = 0;
+        for (; frame < 10 * kFrameRate && !writer.isOutOfRoom(); ++frame) {
+            std::generate_n(noise.bits(), noise.sizeInBytes(), std::ref(random));
+            writer.appendVideo(noise, kStart + frame * kFrame);
+            writer.appendAudio(tone(kFrame), kStart + frame * kFrame);
+            test::settle();
+        }
+        EXPECT_TRUE(writer.isOutOfRoom());
+        EXPECT_FALSE(writer.appendVideo(noise, kStart + frame * kFrame));
+        completed = finish(writer);
+    }
+    EXPECT_TRUE(completed.value());
+    ASSERT_EQ(files(), QStringList{"movie.mov"});
+    EXPECT_LE(QFileInfo(path).size(), kLimit);
+    EXPECT_GT(test::probeStream(path, "v")["nb_read_frames"].toString().toInt(), 5);
+    EXPECT_GT(test::probeDuration(path, "a"), 0.1);
 }
 
 }  // namespace

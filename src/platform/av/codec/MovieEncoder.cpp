@@ -1,6 +1,7 @@
 #include "platform/av/codec/MovieEncoder.h"
 
 #include "platform/av/MovieWriter.h"
+#include "platform/av/codec/MovieFile.h"
 
 #include <QFile>
 
@@ -26,6 +27,8 @@ constexpr int kVideoThreads = 4;
 constexpr int64_t kSoundSlack = kSampleRate / 100;
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
 constexpr float kFullScale = 32768;
+/// The room to finish is for what the encoders still hold, and for the index, which grows with each packet.
+constexpr int64_t kIndexBytesPerPacket = 32;
 
 Handle<AVCodecContext> makeEncoder(AVCodecID id) {
     const AVCodec* codec = avcodec_find_encoder(id);
@@ -34,7 +37,8 @@ Handle<AVCodecContext> makeEncoder(AVCodecID id) {
 
 }  // namespace
 
-MovieEncoder::MovieEncoder(QString path, const MovieSettings& settings) : path_(std::move(path)) {
+MovieEncoder::MovieEncoder(QString path, const MovieSettings& settings, int64_t roomToFinish)
+    : path_(std::move(path)), roomToFinish_(roomToFinish) {
     initialise();
     check(open(settings));
 }
@@ -42,13 +46,13 @@ MovieEncoder::MovieEncoder(QString path, const MovieSettings& settings) : path_(
 MovieEncoder::~MovieEncoder() {
     if (output_) {
         output_.reset();
+        file_.reset();
         QFile::remove(partialPath());
     }
 }
 
 void MovieEncoder::Close::operator()(AVFormatContext* context) const {
-    avio_closep(&context->pb);
-    avformat_free_context(context);
+    avformat_free_context(context);  // its output is the file's own
 }
 
 int MovieEncoder::open(const MovieSettings& settings) {
@@ -63,8 +67,12 @@ int MovieEncoder::open(const MovieSettings& settings) {
     if (status >= 0 && settings.audio)
         status = addAudio(*settings.audio);
     if (status >= 0)
-        status = avio_open(&output->pb, fileUrl(partialPath()).constData(), AVIO_FLAG_WRITE);
-    return status < 0 ? status : avformat_write_header(output, nullptr);
+        file_ = MovieFile::create(partialPath(), roomToFinish_, status);
+    if (status < 0)
+        return status;
+    output->pb = file_->context();
+    output->flags |= AVFMT_FLAG_CUSTOM_IO;
+    return avformat_write_header(output, nullptr);
 }
 
 int MovieEncoder::addVideo(const VideoSettings& settings) {
@@ -129,7 +137,7 @@ int MovieEncoder::addTrack(Stream& stream) {
 
 void MovieEncoder::writePicture(const QImage& picture, Seconds time) {
     const int64_t tick = std::llround(time * kTicksPerSecond);
-    if (error_ || !video_.track || picture.isNull() || tick <= lastPictureTick_)
+    if (!isTakingMore() || !video_.track || picture.isNull() || tick <= lastPictureTick_)
         return;
 
     AVFrame& frame = *video_.frame;
@@ -148,7 +156,7 @@ void MovieEncoder::writePicture(const QImage& picture, Seconds time) {
 }
 
 void MovieEncoder::writeSound(std::span<const int16_t> samples, Seconds time) {
-    if (error_ || !audio_.track)
+    if (!isTakingMore() || !audio_.track)
         return;
 
     const int64_t gap = std::llround(time * kSampleRate) - samplesEncoded_ - std::ssize(waitingSound_);
@@ -191,6 +199,8 @@ void MovieEncoder::encode(Stream& stream, const AVFrame* frame) {
         av_packet_rescale_ts(packet_.get(), stream.codec->time_base, stream.track->time_base);
         if (!check(av_interleaved_write_frame(output_.get(), packet_.get())))
             return;
+        if (roomToFinish_ > 0)
+            file_->setRoomToFinish(roomToFinish_ + ++packetsWritten_ * kIndexBytesPerPacket);
     }
 }
 
@@ -205,12 +215,19 @@ void MovieEncoder::finish() {
         encode(video_, nullptr);
 
     const bool empty = video_.track ? lastPictureTick_ < 0 : samplesEncoded_ == 0;
-    if (!check(empty ? AVERROR(ENODATA) : 0) || !check(av_write_trailer(output_.get())) ||
-        !check(avio_closep(&output_->pb)))
+    if (!check(empty ? AVERROR(ENODATA) : 0) || !check(av_write_trailer(output_.get())) || !check(file_->close()))
         return;
     const bool moved = std::rename(QFile::encodeName(partialPath()), QFile::encodeName(path_)) == 0;
     if (check(moved ? 0 : AVERROR(errno)))
         output_.reset();
+}
+
+bool MovieEncoder::isOutOfRoom() const {
+    return file_ && file_->isOutOfRoom();
+}
+
+bool MovieEncoder::isTakingMore() const {
+    return !error_ && !isOutOfRoom();
 }
 
 bool MovieEncoder::check(int status) {

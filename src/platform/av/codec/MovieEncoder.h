@@ -10,14 +10,22 @@
 
 namespace av::codec {
 
+class MovieFile;
+
 /// Encodes a QuickTime movie on the caller's thread. It is written beside its path and moved there by a successful
-/// finish(); otherwise the encoder leaves nothing behind. After the first error every call does nothing.
+/// finish(); otherwise the encoder leaves nothing behind. After the first error every call does nothing. With room to
+/// finish, a disk that fills up makes it take no more pictures or sound, and finish() makes a movie of what came
+/// before.
 class MovieEncoder {
 public:
-    MovieEncoder(QString path, const MovieSettings& settings);
+    /// With `roomToFinish`, so much is kept allocated on the disk ahead of what has been written; without, a disk that
+    /// fills up is an error like any other.
+    MovieEncoder(QString path, const MovieSettings& settings, int64_t roomToFinish = 0);
     ~MovieEncoder();
 
     const std::optional<Error>& error() const { return error_; }
+    /// The disk has no more room than it takes to finish.
+    bool isOutOfRoom() const;
 
     /// Times count from the start of the movie. A picture no later than the one before it is left out.
     void writePicture(const QImage& picture, Seconds time);
@@ -45,10 +53,12 @@ private:
     void encodeSound(bool last);
     /// A null frame drains the codec.
     void encode(Stream& stream, const AVFrame* frame);
+    bool isTakingMore() const;
     bool check(int status);
     QString partialPath() const;
 
     QString path_;
+    std::unique_ptr<MovieFile> file_;  ///< Outlives the output, which writes into it.
     std::unique_ptr<AVFormatContext, Close> output_;
     Stream video_;
     Stream audio_;
@@ -56,6 +66,8 @@ private:
     Handle<AVPacket> packet_ = makePacket();
     int64_t lastPictureTick_ = -1;
     int64_t samplesEncoded_ = 0;
+    int64_t roomToFinish_;
+    int64_t packetsWritten_ = 0;
     std::vector<int16_t> waitingSound_;
     std::optional<Error> error_;
 };

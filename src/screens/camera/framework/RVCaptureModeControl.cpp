@@ -1,6 +1,7 @@
 #include "screens/camera/framework/RVCaptureModeControl.h"
 
 #include "capture/saving/RMKAsycPhoto.h"
+#include "common/CaptureNotifications.h"
 #include "common/DeviceInfo.h"
 #include "frame/RVConfiguration.h"
 #include "platform/base/Localization.h"
@@ -51,6 +52,7 @@ void RVCaptureModeControl::attach(std::shared_ptr<RVCaptureController> controlle
                                   std::shared_ptr<RVCaptureMBView> board) {
     controller_ = std::move(controller);
     board_ = std::move(board);
+    base::notifications().addObserver(this, kMovieOutOfRoomNotification, [this] { stopForLackOfRoom(); });
     hasFrontCamera_ = controller_->supportCameraWithPosition(Position::Front);
 }
 
@@ -284,6 +286,13 @@ void RVCaptureModeControl::startRecordingVideo() {
 
 void RVCaptureModeControl::stopIfDiskIsFull() {
     if (const qint64 room = common::freeDiskSpace(); room < 0 || room >= kRoomToEndAMovie)
+        return;
+    stopForLackOfRoom();
+}
+
+void RVCaptureModeControl::stopForLackOfRoom() {
+    // The watch runs for as long as the recording, so that this is said once.
+    if (!diskWatch_.isActive())
         return;
     stopWork();
     ui::showAlert(localized("Warning"), localized("The disk is almost full, so recording has stopped."),

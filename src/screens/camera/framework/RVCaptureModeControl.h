@@ -130,6 +130,8 @@ protected:
 private:
     /// A movie that the disk cannot take to its end is lost whole, so it is ended while there is room.
     void stopIfDiskIsFull();
+    /// Also when the movie itself has found the disk full, all at once.
+    void stopForLackOfRoom();
     void showEffect(const REKEffectInfo& effect);
     void updateFocusExposureConfiguration();
     void updateViewGestures();
