@@ -56,6 +56,25 @@ void dropDerivedPictures(const QString& fileName) {
     RVImageCache::instance().dropCollageSource(library::mediaPath(fileName));
 }
 
+/// The rows of the search table that matched `condition`, or nothing when the database did not take the change.
+std::optional<Connection::Rows> deleteRows(Connection& database, const QString& condition, const QVariant& value) {
+    const QString matching = " FROM APVInfoSearch WHERE " + condition;
+    const auto rows = database.run("SELECT itemID, fileName" + matching, {value});
+    if (!rows || !database.run("DELETE FROM APVInfo WHERE itemID IN (SELECT itemID" + matching + ')', {value}) ||
+        !database.run("DELETE" + matching, {value}))
+        return std::nullopt;
+    return rows;
+}
+
+/// Drops what belonged to the rows that have gone.
+void forget(const Connection::Rows& deleted) {
+    for (const QVariantList& row : deleted) {
+        RVImageCache::instance().dropThumb(row[0].toInt());
+        dropDerivedPictures(row[1].toString());
+    }
+    base::removePath(RVAPVInfo::latestItemThumbPath());
+}
+
 }  // namespace
 
 void RVAPVInfo::createTables() {
@@ -131,21 +150,29 @@ void RVAPVInfo::deleteRecordWithItemID(int itemID) {
     deleteWhere("itemID = ?", itemID);
 }
 
-void RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
+bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
     const auto database = RVDBMgr::instance().lockDB();
     if (!database)
-        return;
-    // One transaction, since each would wait for the disk.
+        return false;
+    // One transaction, since each would wait for the disk. Until it is committed nothing of the items is touched,
+    // so that one that the disk does not let go of stays whole.
     library::Transaction transaction(*database);
     QStringList files;
+    Connection::Rows deleted;
     for (const int itemID : itemIDs) {
         for (const auto& record : select("itemID = ?", {itemID}))
             files.push_back(record->filePath());
-        deleteRecordWithItemID(itemID);
+        const auto rows = deleteRows(*database, "itemID = ?", itemID);
+        if (!rows)
+            return false;
+        deleted.append(*rows);
     }
+    if (!transaction.commit())
+        return false;
+    forget(deleted);
     files.removeAll(QString());
-    if (transaction.commit())
-        std::ranges::for_each(files, base::removePath);
+    std::ranges::for_each(files, base::removePath);
+    return true;
 }
 
 void RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
@@ -153,20 +180,12 @@ void RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
 }
 
 void RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {
-    Connection::Rows deleted;
-    if (const auto database = RVDBMgr::instance().lockDB()) {
-        library::Transaction transaction(*database);
-        const QString matching = " FROM APVInfoSearch WHERE " + condition;
-        const auto rows = database->run("SELECT itemID, fileName" + matching, {value});
-        if (rows && database->run("DELETE FROM APVInfo WHERE itemID IN (SELECT itemID" + matching + ')', {value}) &&
-            database->run("DELETE" + matching, {value}) && transaction.commit())
-            deleted = *rows;
-    }
-    for (const QVariantList& row : deleted) {
-        RVImageCache::instance().dropThumb(row[0].toInt());
-        dropDerivedPictures(row[1].toString());
-    }
-    base::removePath(latestItemThumbPath());
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!database)
+        return;
+    library::Transaction transaction(*database);
+    if (const auto rows = deleteRows(*database, condition, value); rows && transaction.commit())
+        forget(*rows);
 }
 
 QString RVAPVInfo::latestItemThumbPath() {

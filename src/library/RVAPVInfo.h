@@ -41,8 +41,9 @@ public:
     static void deleteRecordWithItemID(int itemID);
     static void deleteRecordWithFileName(const QString& fileName);
 
-    /// Removes the items for good: their media files too.
-    static void deleteItems(const std::vector<int>& itemIDs);
+    /// Removes the items for good: their media files too. All or none: false, with every item left whole, when the
+    /// database does not take the change, as on a full disk.
+    [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
     static QString latestItemThumbPath();
 
     /// Inserts a new record, which gives it its id, or updates a stored one. Only what was changed since the record

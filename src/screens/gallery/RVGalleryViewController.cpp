@@ -9,6 +9,7 @@
 #include "frame/SceneSwitching.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVGalleryController.h"
+#include "platform/base/Localization.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/device/Usage.h"
 #include "platform/ui/Alert.h"
@@ -300,8 +301,11 @@ void RVGalleryViewController::doDeleteAction() {
 void RVGalleryViewController::deleteData(const library::Selection& selection) {
     std::vector<int> itemIDs;
     std::ranges::transform(selection, std::back_inserter(itemIDs), &library::SelectionEntry::DBIndex);
-    RVAPVInfo::deleteItems(itemIDs);
+    const bool deleted = RVAPVInfo::deleteItems(itemIDs);
     RVActivityIndicator::currentIndicator().hideAfterDelay();
+    if (!deleted)
+        ui::showAlert(localized("Warning"), localized("The selected files could not be deleted. The disk may be full."),
+                      localized("OK"));
     reloadItems();
     cancelSelectAction();
 }

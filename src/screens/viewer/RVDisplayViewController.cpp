@@ -331,7 +331,13 @@ void RVDisplayViewController::deleteAction() {
 
 void RVDisplayViewController::deleteItem(int itemID) {
     const auto page = pager_->pageOf(itemID);
-    RVAPVInfo::deleteItems({itemID});
+    if (!RVAPVInfo::deleteItems({itemID})) {
+        ui::showAlert(localized("Warning"), localized("The file could not be deleted. The disk may be full."),
+                      localized("OK"));
+        updateToolbar();
+        updateNavigationbar();
+        return;
+    }
     pager_->removeItem(itemID);
     galleryController_->setItemCount(pager_->itemCount());
     view()->setUserInteractionEnabled(false);

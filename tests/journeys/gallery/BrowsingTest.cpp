@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/device/PhotoLibrary.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 
@@ -98,6 +99,45 @@ TEST_F(Browsing, ExactlyWhatWasConfirmedIsDeleted) {
     EXPECT_EQ(screen<RVGalleryViewController>()->curState(), RVGalleryState::NormalView);
     ASSERT_EQ(thumbs().size(), 2u);
     EXPECT_EQ(thumbs()[1]->thumbDBID(), before[2]);
+}
+
+TEST_F(Browsing, ADeleteThatTheDiskRefusesLeavesEveryItemWhole) {
+    addPhotos(2);
+    const auto movie = addVideo();
+    QStringList paths{movie->videoPreviewPath()};
+    for (const QString& name : QDir(library::mediaPath()).entryList(QDir::Files))
+        paths.append(library::mediaPath(name));
+    const auto contents = [&] {
+        QList<QByteArray> all;
+        for (const QString& path : paths)
+            all.append(base::readFile(path).value_or("missing"));
+        return all;
+    };
+    const QList<QByteArray> before = contents();
+    const Ids ids = RVAPVInfo::allItemsIDWithType();
+    open();
+    tapPicture("selectButton.png");
+    tapText("Select All");
+    {
+        const test::FullDisk disk(0);  // not even the database's journal
+        tapPicture("deleteLogo.png");
+        tapText("Delete selected files");
+        wait(1);
+    }
+    EXPECT_TRUE(sees("The selected files could not be deleted. The disk may be full."));
+    screenshot("gallery-delete-refused");
+    tapText("OK");
+    EXPECT_EQ(RVAPVInfo::allItemsIDWithType(), ids);
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(thumbs().size(), 3u);
+
+    tapPicture("selectButton.png");
+    tapText("Select All");
+    tapPicture("deleteLogo.png");
+    tapText("Delete selected files");
+    wait(1);
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    EXPECT_TRUE(QDir(library::mediaPath()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Browsing, SelectAllLeavesOutWhatIsBeingProcessed) {

@@ -9,6 +9,7 @@
 #include "screens/viewer/RVDisplayViewController.h"
 #include "screens/viewer/RVPhotoDisplayView.h"
 #include "screens/viewer/RVVideoDisplayView.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -158,6 +159,27 @@ TEST_F(Viewing, DeletingShowsTheNextItemAndFinallyTheGallery) {
     deleteItem();
     wait(1);
     EXPECT_TRUE(sees("No Files"));
+}
+
+TEST_F(Viewing, ADeleteThatTheDiskRefusesKeepsTheItemOnShow) {
+    addPhotos(2);
+    view(1);
+    const int shown = page().itemID();
+    {
+        const test::FullDisk disk(0);
+        deleteItem();
+        wait(1);
+    }
+    EXPECT_TRUE(sees("The file could not be deleted. The disk may be full."));
+    tapText("OK");
+    EXPECT_EQ(page().itemID(), shown);
+    EXPECT_TRUE(base::fileExists(library::mediaPath("IMG_2.jpg")));
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 2);
+
+    deleteItem();
+    wait(1);
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_NE(page().itemID(), shown);
 }
 
 TEST_F(Viewing, DamagedFilesShowAPlaceholderAndCanBeDeleted) {
