@@ -11,12 +11,23 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/ui/Alert.h"
 
 namespace app {
 namespace {
 
 constexpr int kSourceCamera = 1;
+
+QString albumCopyFailure(const QVariantMap& failure) {
+    const bool isVideo = failure.value(kAlbumCopyFailedType).toInt() == int(library::MediaType::Video);
+    QString message = isVideo ? localized("The video was saved, but could not be copied to the Camera Roll.")
+                              : localized("The photo was saved, but could not be copied to the Camera Roll.");
+    if (failure.value(kAlbumCopyFailedError).toInt() == int(device::PhotoLibraryError::AccessDenied))
+        message +=
+            ' ' + localized("Please give Glimmora™ permission to access your photos in Settings -> Privacy -> Photos");
+    return message;
+}
 
 }  // namespace
 
@@ -27,10 +38,17 @@ void CaptureServices::start() {
     RMKMediaSessionConfig::addSearchPath(base::libraryPath());
 
     base::notifications().addObserver(this, kPhotoNotWrittenNotification, [this] {
-        base::post(this, [this] { reportFailure(localized("The photo could not be saved. The disk may be full.")); });
+        base::post(this, [this] {
+            reportFailure(localized("The photo could not be saved. The disk may be full."), failureAlert_);
+        });
     });
     base::notifications().addObserver(this, kMovieNotWrittenNotification, [this] {
-        base::post(this, [this] { reportFailure(localized("The video could not be saved. The disk may be full.")); });
+        base::post(this, [this] {
+            reportFailure(localized("The video could not be saved. The disk may be full."), failureAlert_);
+        });
+    });
+    base::notifications().addObserver(this, kAlbumCopyFailedNotification, [this](const base::Notification& failure) {
+        base::post(this, [this, message = albumCopyFailure(failure.userInfo)] { reportFailure(message, albumAlert_); });
     });
 
     RMKAsycPhoto& saves = RMKAsycPhoto::asycManager();
@@ -70,9 +88,9 @@ void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
         QVariantMap{{kReservedItemIDKey, QString::number(record.itemID())}};
 }
 
-void CaptureServices::reportFailure(const QString& message) {
-    if (!failureAlert_ || !failureAlert_->superview())
-        failureAlert_ = ui::showAlert(localized("Warning"), message, localized("OK"));
+void CaptureServices::reportFailure(const QString& message, Weak<ui::Alert>& shown) {
+    if (!shown || !shown->superview())
+        shown = ui::showAlert(localized("Warning"), message, localized("OK"));
 }
 
 }  // namespace app

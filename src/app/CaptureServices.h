@@ -19,10 +19,12 @@ public:
 
 private:
     void asycPhotoWillRetry(QVariantMap& captureInfo) override;
-    /// On whatever screen is on show, since saves outlast the camera's. A burst that fails is reported once.
-    void reportFailure(const QString& message);
+    /// On whatever screen is on show, since saves outlast the camera's. A burst that fails is reported once: while
+    /// the alert in `shown` is up, another is not added.
+    static void reportFailure(const QString& message, Weak<ui::Alert>& shown);
 
     Weak<ui::Alert> failureAlert_;
+    Weak<ui::Alert> albumAlert_;
 };
 
 }  // namespace app

@@ -155,8 +155,14 @@ void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record) {
     bool wanted = false;
     if (!record.savedToCameraRoll())
         base::runOnMainAndWait([&] { wanted = copiesToAlbum_ && copiesToAlbum_(); });
-    if (wanted)
-        record.setSavedToCameraRoll(library::copyToAlbum(record.filePath()) == device::PhotoLibraryError::None);
+    if (!wanted)
+        return;
+    const device::PhotoLibraryError error = library::copyToAlbum(record.filePath());
+    record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
+    // The item itself is saved; it stays unmarked, and can be copied by hand later.
+    if (error != device::PhotoLibraryError::None)
+        base::notifications().post(kAlbumCopyFailedNotification, this,
+                                   {{kAlbumCopyFailedType, int(record.type())}, {kAlbumCopyFailedError, int(error)}});
 }
 
 void RVAsynPhotoObserver::announce(const RVAPVInfo& record) {

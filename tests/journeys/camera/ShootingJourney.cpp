@@ -4,9 +4,11 @@
 #include "capture/saving/RMKAsycPhoto.h"
 #include "frame/SceneSwitching.h"
 #include "library/RVAPVInfo.h"
+#include "library/RVAsynPhotoObserver.h"
 #include "platform/av/MovieWriter.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/device/Usage.h"
 #include "platform/gl/Director.h"
 #include "platform/ui/Application.h"
@@ -225,6 +227,28 @@ TEST_F(Shooting, AMovieThatFillsTheDiskAtOnceIsEndedAndKept) {
     EXPECT_EQ(decoded.status, 0);
     EXPECT_EQ(decoded.errors, "");
     EXPECT_FALSE(RVAPVInfo::lastItem()->thumbnailData().isEmpty());
+}
+
+TEST_F(Shooting, APhotoThatTheAlbumHasNoRoomForIsKeptAndReported) {
+    useStillScene();
+    openCamera();
+    std::optional<test::FullDisk> disk;
+    // Asked when the photo has been written: its copy is the next file, and finds no room.
+    RVAsynPhotoObserver::instance().setCopiesToAlbum([&] {
+        disk.emplace(base::fileSize(library::mediaPath("IMG_1.jpg")) - 1);
+        return true;
+    });
+    pressShutter();
+    acknowledge("The photo was saved, but could not be copied to the Camera Roll.");
+    disk.reset();
+    expectAtRest();
+    ASSERT_THAT(mediaFiles(), ElementsAre("IMG_1.jpg"));
+    const auto record = RVAPVInfo::lastItem();
+    EXPECT_FALSE(record->savedToCameraRoll());
+    EXPECT_FALSE(record->thumbnailData().isEmpty());
+    const QDir album(device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum);
+    EXPECT_THAT(album.entryList(QDir::Files | QDir::Hidden), IsEmpty());  // nor half a copy
+    EXPECT_EQ(badge(), 1);
 }
 
 TEST_F(Shooting, WithoutACameraEveryCaptureComesToRestAndCountsForNothing) {
