@@ -27,7 +27,7 @@ constexpr QPointF kMeteringPoint{0.5, 0.4449};
 /// After a movie, before the next can be started.
 constexpr double kMovieRest = 0.5;
 constexpr double kDiskWatchInterval = 0.5;
-/// For the frames that the encoder still holds, the movie's index and its record.
+/// For the movie's record and preview, and the saves that wait for the recording to end. The movie keeps its own.
 constexpr qint64 kRoomToEndAMovie = 10 << 20;
 
 bool wantsFrontFlash(const RVCameraConfiguration& settings) {

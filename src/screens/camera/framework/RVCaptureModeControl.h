@@ -128,9 +128,10 @@ protected:
     void selectViewItemChanged(const QString& name);
 
 private:
-    /// A movie that the disk cannot take to its end is lost whole, so it is ended while there is room.
+    /// A recording is ended while the disk still has room for its record and its preview, and for the photos that
+    /// wait for it.
     void stopIfDiskIsFull();
-    /// Also when the movie itself has found the disk full, all at once.
+    /// Also when the movie itself has found the disk full, all at once: it is kept as far as it came.
     void stopForLackOfRoom();
     void showEffect(const REKEffectInfo& effect);
     void updateFocusExposureConfiguration();
