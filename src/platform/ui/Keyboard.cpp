@@ -39,7 +39,13 @@ public:
 
     void announce(const QString& will, const QString& did) {
         const QVariantMap info{{kFrameEndKey, mapTo(nullptr, bounds())}, {kDurationKey, kSlideDuration}};
-        base::performAfter({}, kSlideDuration, [did, info] { base::notifications().post(did, nullptr, info); });
+        // Only the last move of the panel is told as done: a hide or a new show withdraws a "did show" to come.
+        base::cancelPerforms(this, kDidShow);
+        const auto post = [did, info] { base::notifications().post(did, nullptr, info); };
+        if (did == kDidShow)
+            base::performAfter(this, kDidShow, kSlideDuration, post);
+        else
+            base::performAfter({}, kSlideDuration, post);
         base::notifications().post(will, nullptr, info);
     }
 

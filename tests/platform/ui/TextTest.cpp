@@ -53,6 +53,8 @@ TEST_F(Typing, ThePanelStaysBetweenFieldsAndGoesWithTheLast) {
         heard << QString::number(stage().mapFrom(nullptr, note.userInfo[ui::keyboard::kFrameEndKey].toRectF()).top());
     });
     base::notifications().addObserver(&observer, ui::keyboard::kWillHide, [&] { heard << "hide"; });
+    base::notifications().addObserver(&observer, ui::keyboard::kDidShow, [&] { heard << "shown"; });
+    base::notifications().addObserver(&observer, ui::keyboard::kDidHide, [&] { heard << "hidden"; });
     const auto first = stage().add<ui::TextField>();
     const auto second = stage().add<ui::TextField>();
     first->setInputAccessoryView(std::make_shared<ui::View>(QRectF(0, 0, 0, 40)));
@@ -61,7 +63,8 @@ TEST_F(Typing, ThePanelStaysBetweenFieldsAndGoesWithTheLast) {
     first->becomeFirstResponder();
     second->becomeFirstResponder();
     second->removeFromSuperview();
-    EXPECT_EQ(heard.join(' '), "528 768 hide");
+    wait();
+    EXPECT_EQ(heard.join(' '), "528 768 hide hidden");
     EXPECT_EQ(ui::Responder::firstResponder(), nullptr);
 }
 
