@@ -107,6 +107,7 @@ void TableView::forgetRows() {
     stale_ = true;
     selected_.reset();
     drag_.reset();
+    asking_ = false;
     measured_ = false;
     setNeedsLayout();
 }
@@ -394,6 +395,11 @@ void TableView::unhighlight() {
 void TableView::touchesBegan(const Touches& touches) {
     const bool catches = isDecelerating();
     ScrollView::touchesBegan(touches);
+    // A touch beside the delete button takes the question back, and selects nothing.
+    if (asking_) {
+        setEditing(editing_);
+        return;
+    }
     if (catches || !(editing_ ? allowsSelectionDuringEditing_ : allowsSelection_))
         return;
     const auto path = rowAt(touches.front()->location(this));
@@ -423,6 +429,7 @@ void TableView::touchesCancelled(const Touches&) {
 
 void TableView::setEditing(bool editing) {
     editing_ = editing;
+    asking_ = false;
     drag_.reset();
     for (const auto& [path, cell] : std::map(visibleCells()))
         showEditingControls(*cell, path);
@@ -454,6 +461,7 @@ void TableView::askToDelete(TableCell& cell) {
     });
     confirm->setBackgroundColor(palette::kDanger);
     cell.setEditingControls(cell.leadingControl_, confirm);
+    asking_ = true;
 }
 
 void TableView::dragCell(TableCell& cell, double y) {

@@ -167,6 +167,8 @@ private:
     bool allowsSelection_ = true;
     bool allowsSelectionDuringEditing_ = false;
     bool editing_ = false;
+    /// A row shows its delete button.
+    bool asking_ = false;
 
     struct Drag {
         IndexPath from;

@@ -139,6 +139,9 @@ TEST_F(Tables, ReorderAndDelete) {
     drag({280, 62}, {280, 150});
     EXPECT_EQ(rows.names.join(""), "bca");
     tap(QPointF(35, 106));
+    tap(QPointF(150, 150));
+    EXPECT_FALSE(sees("Delete"));
+    tap(QPointF(35, 106));
     screenshot("ui-table");
     tapText("Delete");
     EXPECT_EQ(rows.names.join(""), "ba");
