@@ -468,12 +468,14 @@ void TableView::dragCell(TableCell& cell, double y) {
     const auto from = pathOf(cell);
     if (!from || stale_)
         return;
+    // The row stays inside its section, so the table never scrolls past its ends to follow it.
     const auto& edges = sections_[from->section].edges;
-    y = std::max(edges.front(), std::min(y, edges.back() - 1));
+    const double half = cell.height() / 2;
+    y = std::clamp(y, edges.front() + half, std::max(edges.front() + half, edges.back() - half));
     drag_ = {*from, rowAt({0, y}).value_or(*from).row, y};
     bringSubviewToFront(cell);
     cell.setHighlighted(true);
-    scrollRectToVisible({0, y - cell.height() / 2, 0, cell.height()});
+    scrollRectToVisible({0, y - half, 0, cell.height()});
     placeCell(cell, *from);
     animate(0.15, [this] {
         for (const auto& [path, other] : cells_)

@@ -138,14 +138,19 @@ TEST_F(Tables, ReorderAndDelete) {
     table->setEditing(true);
     drag({280, 62}, {280, 150});
     EXPECT_EQ(rows.names.join(""), "bca");
-    tap(QPointF(35, 106));
+    press({280, 150});
+    moveTo({280, 0});
+    EXPECT_EQ(table->cellAt({0, 2})->frame(), table->rectForRow({0, 0}));
+    release();
+    EXPECT_EQ(rows.names.join(""), "abc");
+    tap(QPointF(35, 62));
     tap(QPointF(150, 150));
     EXPECT_FALSE(sees("Delete"));
     tap(QPointF(35, 106));
     screenshot("ui-table");
     tapText("Delete");
-    EXPECT_EQ(rows.names.join(""), "ba");
-    EXPECT_FALSE(sees("c"));
+    EXPECT_EQ(rows.names.join(""), "ac");
+    EXPECT_FALSE(sees("b"));
 }
 
 }  // namespace
