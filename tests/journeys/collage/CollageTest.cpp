@@ -296,6 +296,62 @@ TEST_F(Collage, AShortStripIsSavedAsShownAndItsLastPhotoCannotBeDeleted) {
     EXPECT_TRUE(sees("Aspect Ratio") && !sees("Layout"));
 }
 
+TEST_F(Collage, EachKindTakesItsColourSpacingShuffleAndDeletion) {
+    const collage::Resources& resources = RVStitchResMgr::resources();
+    const auto widenSpace = [&] {
+        tapText("Border");
+        tap(pointOf(*findAll<ui::Slider>().front(), {200, 15}));
+        closePanel();
+    };
+
+    open(3, "Free");
+    RVFreePuzzleConfig& loose = record.freePuzzleConfig;
+    loose.isDirty = false;
+    tapPicture("stitchRand.png");
+    wait(1);
+    EXPECT_TRUE(loose.isDirty);
+    loose.layoutID = 2;
+    openMenu(1);
+    tapPicture("deleteLogo.png");
+    wait(1);
+    EXPECT_EQ(record.stitchItemArray().size(), 2u);
+    EXPECT_EQ(findAll<RVCollageCell>().size(), 2u);
+    EXPECT_EQ(loose.layoutID, 0);
+
+    tapText("Join");
+    const RVFreeStitchConfig& strip = record.freeStitchConfig;
+    const double gap = cell(1).frame().top() - cell(0).frame().bottom();
+    tapPicture("stitchEdit.png");
+    tapText("Shading");
+    tapText("Background Color");
+    tapPicture(resources.colors[2].icon);
+    EXPECT_EQ(strip.background.colorID, 2);
+    EXPECT_EQ(strip.background.patternID, kNotFound);
+    tapText("Shading");
+    tapPicture(resources.patterns[1].icon);
+    EXPECT_EQ(strip.background.patternID, 1);
+    EXPECT_EQ(strip.background.colorID, kNotFound);
+    widenSpace();
+    EXPECT_GT(strip.padding(), RVCollageConfig::kDefaultPadding);
+    EXPECT_GT(cell(1).frame().top() - cell(0).frame().bottom(), gap + 1);
+    record.freeStitchConfig.isDirty = false;
+    device::shake();
+    wait(2);
+    EXPECT_TRUE(strip.isDirty);
+
+    tapText("Template");
+    const RVTemplateCollageConfig& grid = record.templateCollageConfig;
+    tapPicture("stitchEdit.png");
+    tapText("Background");
+    tapText("Decorative Border");
+    tapText("Background Color");
+    tapPicture(resources.colors[3].icon);
+    EXPECT_EQ(grid.background.colorID, 3);
+    widenSpace();
+    EXPECT_GT(grid.padding(), RVCollageConfig::kDefaultPadding);
+    EXPECT_LT(differenceFromScreen(save("collage-saved-coloured")), kAlike);
+}
+
 TEST_F(Collage, AShakeShufflesUnlessThePanelIsOpen) {
     open(8);
     screenshot("collage-eight");
