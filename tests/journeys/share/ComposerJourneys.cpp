@@ -3,6 +3,7 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Localization.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "screens/gallery/RVGalleryViewController.h"
 #include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/composer/RVKPlaceHolderTextView.h"
@@ -305,6 +306,15 @@ TEST_F(Composer, OptionsAndPhrasesSurviveARestart) {
     const QPointF grip = pointOf(first, {first.width() - 45, first.height() / 2});
     drag(grip, grip + QPointF(0, first.height() * 1.1));
     phrases.move(0, 1);
+    const ui::TableCell* moved = find<ui::TableView>()->cellAt({0, 0});
+    const auto controls = findAll<ui::Button>();
+    const auto remove = std::ranges::find(controls, moved, &ui::View::superview);
+    ASSERT_NE(remove, controls.end());
+    tap(**remove);
+    tapText("删除");
+    wait();
+    phrases.removeAt(0);
+    EXPECT_EQ(find<ui::TableView>()->cellAt({0, 0})->textLabel().text(), phrases[0]);
     tapText("返回");
     wait();
 
