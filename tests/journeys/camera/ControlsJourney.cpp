@@ -76,6 +76,13 @@ TEST_F(Controls, ThePickerChangesTheLiveEffectAndKeepsFavourites) {
     wait(0.5);
     tapPicture(favourites->icon());
     EXPECT_EQ(findAll<RVSVCell>().size(), 1u);
+    tapPicture("unlikeBtn.png");
+    wait(0.5);
+    EXPECT_TRUE(sees("Empty now :-("));
+    const auto saved = RVCategory::categoriesWithKey(render::kCommonCaptureCategoriesKey);
+    EXPECT_TRUE((*std::ranges::find(saved, render::kFavouritesCategoryName, &RVCategory::name))->itemsID().isEmpty());
+    EXPECT_TRUE(findAll<RVSVCell>().empty());
+    EXPECT_EQ(liveEffect(), chosen);
 
     tap(kPreview);
     waitUntilReady();
