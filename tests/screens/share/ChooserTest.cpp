@@ -196,6 +196,12 @@ TEST_F(Chooser, TopicsComeFromEachNetworkInItsOwnForm) {
     screenshot("share-topics-zh");
     EXPECT_EQ(texts().count("#旅行#"), 2);
     EXPECT_EQ(checkedRows(), 2);
+
+    tap(*find<ui::TextField>());
+    type("street");
+    wait();
+    EXPECT_TRUE(sees("#StreetPhotography#"));
+    EXPECT_FALSE(sees("#旅行#") || sees("#美食#"));
 }
 
 TEST_F(Chooser, AFailureShowsOnlyOnItsOwnAccountAndTheQueueMovesOn) {
