@@ -101,6 +101,10 @@ TEST_F(Composer, ANewUserIsToldWhatIsMissingAndLogsInWithoutLeaving) {
     tapText("Done");
     wait();
     EXPECT_FALSE(find<RVMSNSCellView>());
+
+    tapPicture("ButnCapture.png");
+    wait(1);
+    EXPECT_EQ(scene(), RVSceneTag::Capture);
 }
 
 TEST_F(Composer, ThreePhotosGoToTwoAccountsEachWithItsOwnText) {
@@ -252,6 +256,11 @@ TEST_F(Composer, ItemsAreRemovedInTheGridAndAddedInTheGallery) {
     wait();
     EXPECT_EQ(record().shareItemArray, library::Selection(all.begin() + 1, all.end()));
     EXPECT_TRUE(sees("5"));
+    const auto* grid = find<RVKImagePreveiwView>();
+    tap(pointOf(*grid, {grid->width() - 10, grid->height() - 10}));
+    wait();
+    EXPECT_FALSE(find<RVKImagePreveiwView>());
+    tapPicture("AddMore.png");
     for (int i = 0; i < 5; ++i)
         tapPicture("ThumRemove.png");
     EXPECT_FALSE(find<RVKImagePreveiwView>());
@@ -265,6 +274,19 @@ TEST_F(Composer, ItemsAreRemovedInTheGridAndAddedInTheGallery) {
     tapText("Share");
     wait();
     EXPECT_TRUE(screen<RVMSNSViewController>() && sees("1"));
+    tapPicture("AddMore.png");
+    tapPicture("AddmoreThumb.png");
+    wait();
+    EXPECT_FALSE(find<RVKImagePreveiwView>());
+    auto thumbs = findAll<RVThumbnailItemView>();
+    ASSERT_EQ(thumbs.size(), 6u);
+    std::ranges::sort(thumbs, {}, [&](const ui::View* thumb) { return centerOf(*thumb).x(); });
+    tap(*thumbs.front());
+    screenshot("composer-add-more");
+    tapText("Share");
+    wait();
+    EXPECT_TRUE(screen<RVMSNSViewController>() && sees("2"));
+    EXPECT_EQ(record().shareKitItemArray.size(), 2u);
 
     tapText("Gallery");
     wait(1);
