@@ -12,9 +12,12 @@
 #include "screens/home/RVHomeViewController.h"
 #include "screens/home/RVLongTimeUpdateView.h"
 #include "screens/home/RVSingleView.h"
+#include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/Waiting.h"
 #include "support/journey/Journey.h"
+
+#include <QDir>
 
 namespace {
 
@@ -119,6 +122,30 @@ TEST_F(Home, TheRatingPromptHoldsTheWheelUntilItIsAnswered) {
     tapText("Later");
     EXPECT_EQ(RVConfiguration().stepIntoCameraTimes, 0);
     EXPECT_TRUE(RVConfiguration().needAutoShowRating);
+}
+
+TEST_F(Home, TheReviewPageOpensFromThePromptAndFromTheSettings) {
+    const QDir outbox(test::scratchPath("outbox"));
+    test::setDeviceValue("handoffs", "outbox", outbox.path());
+    test::setServiceValue("store", "page", "https://store.example/glimmora");
+    test::setServiceValue("store", "review", "https://store.example/review/%@");
+    test::setServiceValue("store", "id", "42");
+    RVConfiguration::instance().stepIntoCameraTimes = 5;
+    RVConfiguration::instance().firstMark = 0;
+    launch();
+    tapPicture("homeCapture");
+    wait(2);
+    tapText("Rate/review");
+    wait();
+    EXPECT_FALSE(RVConfiguration().needAutoShowRating);
+    EXPECT_EQ(base::readFile(outbox.filePath("0001-link.txt")), "https://store.example/review/42");
+
+    goTo(RVSceneTag::Home);
+    tapPicture("settingIcon");
+    scroll({150, 400}, {0, -800});
+    tapText("Rate Glimmora™");
+    wait();
+    EXPECT_EQ(outbox.entryList(QDir::Files), QStringList({"0001-link.txt", "0002-link.txt"}));
 }
 
 TEST_F(Home, FilesWithoutADatabaseAreImportedBehindTheOverlay) {
