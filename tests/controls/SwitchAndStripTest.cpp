@@ -1,7 +1,12 @@
 #include "controls/RVSwitch.h"
 #include "controls/RVURLScrollView.h"
+#include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "support/Paths.h"
+#include "support/SettingsFiles.h"
 #include "support/ui/UiTest.h"
+
+#include <QDir>
 
 namespace {
 
@@ -20,7 +25,9 @@ TEST_F(Switch, TogglesOnATapAnywhereInItsRowAndFollowsADrag) {
     EXPECT_EQ(heard, (std::vector{true, true, true, false}));
 }
 
-TEST_F(PromotionStrip, ClosesGapsAndAnnouncesMail) {
+TEST_F(PromotionStrip, ClosesGapsOpensItsLinksAndAnnouncesMail) {
+    const QDir outbox(test::scratchPath("outbox"));
+    test::setDeviceValue("handoffs", "outbox", outbox.path());
     const auto picture = [](const char* url) {
         return QVariantMap{{"Landscape", "AppIcon"}, {"Portrait", "MainBG"}, {"URLString", url}};
     };
@@ -28,7 +35,7 @@ TEST_F(PromotionStrip, ClosesGapsAndAnnouncesMail) {
         QRectF(0, 0, 400, 100),
         QVariantMap{{"ImageViewSapcing", QVariantMap{{"LeftRightSpacing", 10}, {"MiddleSpacing", 5}}},
                     {"ImageViewSize", QVariantMap{{"UseSmartRatio", true}, {"HeightRatio", 0.8}}},
-                    {"Pictures", QVariantList{picture(""), picture(""), picture("Mail")}}});
+                    {"Pictures", QVariantList{picture("https://example.org/promo"), picture(""), picture("Mail")}}});
     int mails = 0;
     base::notifications().addObserver(strip, "URLImageMail", [&] { ++mails; });
     strip->removeUrlImgIndex(1);
@@ -39,6 +46,9 @@ TEST_F(PromotionStrip, ClosesGapsAndAnnouncesMail) {
     drag({130, 50}, {300, 50});
     tap(QPointF(130, 50));
     EXPECT_EQ(mails, 1);
+    wait();
+    EXPECT_EQ(outbox.entryList(QDir::Files), QStringList("0001-link.txt"));
+    EXPECT_EQ(base::readFile(outbox.filePath("0001-link.txt")), "https://example.org/promo");
 }
 
 }  // namespace
