@@ -110,6 +110,16 @@ TEST_F(Playback, ASoundReportsItsEnd) {
     EXPECT_TRUE(sound->bPlaying().get());
     wait(1);
     EXPECT_FALSE(sound->bPlaying().get());
+
+    base::writeFile(test::scratchPath("noise.mov"), "no sound");
+    const auto broken = RVAudioPlay::initWidthPath(test::scratchPath("noise.mov"));
+    std::vector<bool> heard;
+    broken->bPlaying().observe(broken, [&](bool playing) { heard.push_back(playing); });
+    broken->audioPlay();
+    broken->audioPause();
+    broken->audioPlay();
+    broken->audioStop();
+    EXPECT_EQ(heard, (std::vector{true, false, true, false}));
 }
 
 }  // namespace
