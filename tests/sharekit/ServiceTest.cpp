@@ -1,9 +1,12 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
+#include "sharekit/RVKRequestManager.h"
 #include "sharekit/ShareFixture.h"
 #include "sharekit/networks/Networks.h"
 #include "support/Waiting.h"
+
+#include <QElapsedTimer>
 
 using namespace sharekit;
 using testing::ElementsAre;
@@ -175,6 +178,75 @@ TEST_F(Accounts, EntriesThatCannotBeRebuiltAreSkipped) {
     reloadAccounts();
     ASSERT_EQ(service.sharers().size(), 1u);
     EXPECT_EQ(begin(service.sharers()[0], Method::Photos)->errorCode(), kLoginExpired);
+}
+
+}  // namespace
+
+namespace {
+
+struct QueueWatcher : base::Object, RVKRequestManagerDelegate {
+    void queueDidStart(RVKRequestManager&) override { log += "start "; }
+    void queueDidSuspend(RVKRequestManager&) override { log += "suspend "; }
+    void queueDidResume(RVKRequestManager&) override { log += "resume "; }
+    void queueDidCancel(RVKRequestManager&) override { log += "cancel "; }
+    void queueDidFinish(RVKRequestManager&) override { log += "finish "; }
+
+    std::string log;
+};
+
+using RequestManager = ShareFixture;
+
+TEST_F(RequestManager, HoldsWhileSuspendedOrResetAndCancelsOnRequest) {
+    using Status = RVKRequestManager::Status;
+    RVKRequestManager& manager = RVKRequestManager::manager();
+    const auto watcher = std::make_shared<QueueWatcher>();
+    manager.setDelegate(watcher);
+    const auto send = [&](std::string& outcome) {
+        const auto request = net::HttpRequest::create(net::HttpMethod::Get, standIn.origin() + "/sina/api/anything");
+        request->onFinished([&outcome](const net::HttpResponse&) { outcome = "answered"; });
+        request->onFailed([&outcome](net::HttpError error) {
+            outcome = error == net::HttpError::Cancelled ? "cancelled" : "failed";
+        });
+        manager.addRequest(request);
+    };
+
+    // The requests run on the client's thread, on the real clock.
+    const auto pause = [] {
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(test::waitUntil([&] { return timer.elapsed() > 300; }));
+    };
+
+    standIn.script("anything", {.body = "ok", .headers = {}, .fault = {}});
+    std::string held;
+    manager.suspendQueue();
+    send(held);
+    pause();
+    EXPECT_EQ(manager.status(), Status::Suspended);
+    EXPECT_EQ(manager.taskCounts(), 1);
+    EXPECT_EQ(held, "");
+    manager.resumeQueue();
+    runUntil([&] { return !held.empty(); });
+    EXPECT_EQ(held, "answered");
+    runUntil([&] { return manager.status() == Status::Finished; });
+
+    std::string dropped;
+    manager.suspendQueue();
+    send(dropped);
+    manager.cancelQueue();
+    runUntil([&] { return !dropped.empty(); });
+    EXPECT_EQ(dropped, "cancelled");
+    EXPECT_EQ(manager.status(), Status::Finished);
+
+    std::string waiting;
+    manager.resetQueue();
+    send(waiting);
+    pause();
+    EXPECT_EQ(waiting, "");
+    manager.startQueue();
+    runUntil([&] { return !waiting.empty(); });
+    EXPECT_EQ(waiting, "answered");
+    EXPECT_EQ(watcher->log, "suspend resume finish suspend finish cancel start finish ");
 }
 
 }  // namespace
