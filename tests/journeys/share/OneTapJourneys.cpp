@@ -1,10 +1,13 @@
 #include "journeys/share/ShareJourney.h"
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
+#include "screens/share/accounts/AccountSettings.h"
+#include "screens/share/chooser/OneTapButton.h"
 #include "screens/share/chooser/RVSNSSelectView.h"
 #include "screens/share/upload/RVOneTapUploadView.h"
 #include "sharekit/RVKSharer.h"
 #include "support/Waiting.h"
+#include "support/share/Accounts.h"
 
 namespace {
 
@@ -67,6 +70,21 @@ TEST_F(OneTap, AnUploadIsCancelledFailsIsRetriedAndGivesItsLink) {
     wait();
     EXPECT_FALSE(find<RVOneTapUploadView>());
     EXPECT_TRUE(RVKShareService::shareService().tasks().empty());
+}
+
+TEST_F(OneTap, TheAccountsDisclosureChangesTheAccount) {
+    addOneTapAccount(standIn, SharerType::Twitter);
+    const auto other = test::logIn(standIn, SharerType::Flickr);
+    launchAndShare({addPhoto()});
+    tap(*find<share::OneTapButton>()->disclosure());
+    wait();
+    EXPECT_FALSE(find<RVSNSSelectView>());
+    screenshot("share-onetap-choice");
+    tapText(other->sharerName());
+    tapText("Done");
+    wait();
+    ASSERT_TRUE(share::oneTapAccount());
+    EXPECT_TRUE(share::oneTapAccount()->isSameAccount(*other));
 }
 
 class EveryNetwork : public OneTap, public testing::WithParamInterface<int> {};
