@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/image/Codec.h"
 #include "screens/gallery/RVThumbnailView.h"
+#include "screens/share/composer/RVMSNSViewController.h"
 #include "sharekit/RVKSharer.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
@@ -82,8 +83,16 @@ TEST_P(EveryScreen, SharesWhatItShows) {
     ASSERT_TRUE(copies.hasNext());
     EXPECT_TRUE(hasItsShape(base::readFile(copies.next()).value()));
 
-    if (GetParam() == RVSceneTag::Gallery)
+    if (GetParam() == RVSceneTag::Gallery) {
+        tapShare();
+        tapTarget("Composer");
+        wait(1);
+        EXPECT_TRUE(screen<RVMSNSViewController>());
+        const library::Selection& chosen = RVConfiguration::instance().shareConfiguration.shareItemArray;
+        ASSERT_EQ(chosen.size(), 1u);
+        EXPECT_EQ(chosen[0].DBIndex, shown->itemID());
         return;
+    }
     tapShare();
     tapText(account->userName());
     wait(3);
