@@ -209,7 +209,7 @@ void RVCaptureViewController::mbViewCaptureBtnPressed(RVCaptureMBView&) {
 
 void RVCaptureViewController::pressShutterKey() {
     if (cameraView_->isUserInteractionEnabled() && board().captureButton().isEnabled())
-        mode_->captureButtonPressed();
+        mbViewCaptureBtnPressed(board());
 }
 
 image::Image RVCaptureViewController::mbViewImageForState(RVCaptureMBView&, bool pressed, bool forPhoto) {

@@ -1,6 +1,7 @@
 #include "CameraJourney.h"
 #include "library/MediaFolder.h"
 #include "library/RVAPVInfo.h"
+#include "platform/device/Hardware.h"
 #include "platform/ui/Application.h"
 #include "screens/camera/modes/panorama/RVPMKProgressView.h"
 #include "support/Paths.h"
@@ -91,6 +92,17 @@ TEST_F(Panorama, PanningTheSceneFillsTheStripAndSavesOneWidePhoto) {
     const cv::Mat photo = greyOf(path);
     ASSERT_GT(photo.cols, 3 * photo.rows);
     expectPieceOfThePhotograph(photo);
+}
+
+TEST_F(Panorama, AVolumeKeyStartsAndStopsASweepAsATapDoes) {
+    open();
+    device::pressVolumeKey(1);
+    waitUntilReady();
+    pan({1, 0}, 1);
+    EXPECT_EQ(mode().curState(), RVCaptureState::Working);
+    EXPECT_FALSE(board().modeButton().isEnabled());
+    device::pressVolumeKey(-1);
+    expectRestWithPhotos(1);
 }
 
 TEST_F(Panorama, ASweepThatGoesAstrayEndsWithWhatItHas) {
