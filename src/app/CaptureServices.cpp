@@ -4,6 +4,7 @@
 #include "capture/RMKMediaSessionConfig.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVAsynPhotoObserver.h"
+#include "library/RVSaveToTool.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"

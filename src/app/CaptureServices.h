@@ -8,7 +8,8 @@ class Alert;
 
 namespace app {
 
-/// Joins the capture engine to the application: its configuration, and its save queue to the media library.
+/// Joins the capture engine to the application: its configuration, and its save queue to the media library. It tells
+/// the user of the saves that the disk did not take, and of new items that the album did not.
 class CaptureServices : public base::Object, public RMKAsycPhotoDelegate {
 public:
     /// Needs the director's context and the open database. It takes up the saves that an earlier run left.

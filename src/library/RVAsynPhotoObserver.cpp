@@ -161,8 +161,7 @@ void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record) {
     record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
     // The item itself is saved; it stays unmarked, and can be copied by hand later.
     if (error != device::PhotoLibraryError::None)
-        base::notifications().post(kAlbumCopyFailedNotification, this,
-                                   {{kAlbumCopyFailedType, int(record.type())}, {kAlbumCopyFailedError, int(error)}});
+        library::reportAlbumCopyFailure(record.type(), error);
 }
 
 void RVAsynPhotoObserver::announce(const RVAPVInfo& record) {

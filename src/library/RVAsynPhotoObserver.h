@@ -20,12 +20,6 @@ inline const QString kFinishGenerateItemThumb = QStringLiteral("FinishGenerateIt
 inline const QString kGeneratedItemThumb = QStringLiteral("GeneratedItemThumb");
 inline const QString kFinishGenerateItemThumbID = QStringLiteral("FinishGenerateItemThumbID");
 
-/// Posted, on any thread, when a finished item was to be copied to the device's photo album and could not be. In its
-/// user info: the item's type (a library::MediaType) and the photo library's error.
-inline const QString kAlbumCopyFailedNotification = QStringLiteral("AlbumCopyFailedNotification");
-inline const QString kAlbumCopyFailedType = QStringLiteral("Type");
-inline const QString kAlbumCopyFailedError = QStringLiteral("Error");
-
 /// Knows which items have a record but no finished file yet. When the media session reports on a capture, it completes
 /// or deletes the record, in the background. It listens from its first use on. Any thread.
 class RVAsynPhotoObserver : public base::Object {

@@ -4,6 +4,7 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
 
 using device::PhotoLibraryError;
 
@@ -21,6 +22,11 @@ PhotoLibraryError library::copyToAlbum(const QString& path) {
     // As data, so that the copy is named for what it holds: an edited photo is a JPEG that is called ".png".
     const auto data = base::readFile(path);
     return data ? device::savePhotoData(*data) : PhotoLibraryError::WriteFailed;
+}
+
+void library::reportAlbumCopyFailure(MediaType type, PhotoLibraryError error) {
+    base::notifications().post(kAlbumCopyFailedNotification, nullptr,
+                               {{kAlbumCopyFailedType, int(type)}, {kAlbumCopyFailedError, int(error)}});
 }
 
 RVSaveToTool& RVSaveToTool::sharedManager() {

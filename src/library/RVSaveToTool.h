@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/MediaFolder.h"
 #include "platform/base/OperationQueue.h"
 #include "platform/base/Timer.h"
 #include "platform/device/PhotoLibrary.h"
@@ -10,6 +11,20 @@ namespace library {
 
 /// Copies a media file into the device's saved photos. It blocks on the disk; any thread.
 device::PhotoLibraryError copyToAlbum(const QString& path);
+
+}  // namespace library
+
+/// Posted, on any thread, when a new item was to be copied to the device's photo album, as the settings ask, and could
+/// not be. The item itself is saved. In its user info: the item's type (a library::MediaType) and the photo library's
+/// error.
+inline const QString kAlbumCopyFailedNotification = QStringLiteral("AlbumCopyFailedNotification");
+inline const QString kAlbumCopyFailedType = QStringLiteral("Type");
+inline const QString kAlbumCopyFailedError = QStringLiteral("Error");
+
+namespace library {
+
+/// Posts kAlbumCopyFailedNotification.
+void reportAlbumCopyFailure(MediaType type, device::PhotoLibraryError error);
 
 }  // namespace library
 

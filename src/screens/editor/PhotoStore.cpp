@@ -3,6 +3,7 @@
 #include "common/ImageTools.h"
 #include "frame/RVConfiguration.h"
 #include "library/MediaProbe.h"
+#include "library/RVSaveToTool.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -64,11 +65,14 @@ QByteArray albumCopyOf(const QByteArray& jpeg, const image::Metadata& source) {
 }
 
 void saveToCameraRool(RVAPVInfo& record, const QByteArray& jpeg, const image::Metadata& source) {
-    if (RVConfiguration::instance().copyCamerRoll &&
-        device::savePhotoData(albumCopyOf(jpeg, source)) == device::PhotoLibraryError::None) {
-        record.setSavedToCameraRoll(true);
-        record.saveToDB();
+    if (!RVConfiguration::instance().copyCamerRoll)
+        return;
+    if (const auto error = device::savePhotoData(albumCopyOf(jpeg, source)); error != device::PhotoLibraryError::None) {
+        library::reportAlbumCopyFailure(library::MediaType::Photo, error);
+        return;
     }
+    record.setSavedToCameraRoll(true);
+    record.saveToDB();
 }
 
 std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const Encoded& encoded, const QDateTime& created) {

@@ -238,6 +238,20 @@ TEST_F(Editor, AFailedSaveIsReportedAndKeepsTheEdits) {
     EXPECT_TRUE(findPicture("editDone.png"));
 }
 
+TEST_F(Editor, AnEditThatTheAlbumDoesNotTakeIsSavedAndReported) {
+    RVConfiguration::instance().copyCamerRoll = true;
+    editPhoto();
+    choose({"Auto"});
+    const QString album = device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum;
+    base::removePath(album);
+    base::writeFile(album, "in the album's way");
+    save("Save as New");
+    ASSERT_TRUE(waitFor([this] { return dialog(); }, 5));
+    EXPECT_TRUE(dialog()->message().startsWith("The photo was saved, but could not be copied to the Camera Roll."));
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 2);
+    EXPECT_FALSE(RVAPVInfo::lastItem()->savedToCameraRoll());
+}
+
 TEST_F(Editor, ADamagedPhotoCanOnlyBeLeft) {
     item = addPhoto();
     base::writeFile(item->filePath(), "no picture");
