@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kSourceCamera = 1;
 
+QString postponedPhoto() {
+    return localized("The photo could not be saved yet. The disk may be full; it is tried again at the next start.");
+}
+
 QString albumCopyFailure(const QVariantMap& failure) {
     const bool isVideo = failure.value(kAlbumCopyFailedType).toInt() == int(library::MediaType::Video);
     QString message = isVideo ? localized("The video was saved, but could not be copied to the Camera Roll.")
@@ -42,6 +46,9 @@ void CaptureServices::start() {
         base::post(this, [this] {
             reportFailure(localized("The photo could not be saved. The disk may be full."), failureAlert_);
         });
+    });
+    base::notifications().addObserver(this, kPhotoPostponedNotification, [this] {
+        base::post(this, [this] { reportFailure(postponedPhoto(), failureAlert_); });
     });
     base::notifications().addObserver(this, kMovieNotWrittenNotification, [this] {
         base::post(this, [this] {

@@ -16,6 +16,8 @@ inline const QString kRMKMediaSessionVideoDidFailedNotification =
 
 // Beside the failure itself, when there was something to save and the disk did not take it. No user info.
 inline const QString kPhotoNotWrittenNotification = QStringLiteral("PhotoNotWrittenNotification");
+/// Instead, when the deferred save keeps the photo for the next run. No user info.
+inline const QString kPhotoPostponedNotification = QStringLiteral("PhotoPostponedNotification");
 inline const QString kMovieNotWrittenNotification = QStringLiteral("MovieNotWrittenNotification");
 /// On the main thread, once, when the disk has filled up under a recording. The movie takes nothing more, and what it
 /// has is kept when the recording is stopped. No user info.

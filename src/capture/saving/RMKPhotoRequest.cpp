@@ -42,7 +42,7 @@ RMKPhotoRequest::Report RMKPhotoRequest::startRequest() {
     switch (RMKMediaSession(userInfo_).executeSavePhotoWithOperation(*this)) {
     case RMKMediaSession::SaveResult::Cancelled: return &RMKPhotoRequestDelegate::requestDidCancelled;
     case RMKMediaSession::SaveResult::NotWritten:
-        base::notifications().post(kPhotoNotWrittenNotification);
+        base::notifications().post(kPhotoPostponedNotification);  // the queue keeps it
         return failWithError(ErrorCode::NotWritten, fileName + " could not be written");
     case RMKMediaSession::SaveResult::Unreadable:
     case RMKMediaSession::SaveResult::Saved: break;

@@ -197,7 +197,7 @@ TEST_F(Shooting, APhotoThatFailsAfterTheCameraWasLeftIsReported) {
     ASSERT_TRUE(waitFor([] { return RMKAsycPhoto::asycManager().requestCount() == 1; }, 10));
     const test::FullDisk disk(0);
     goTo(RVSceneTag::Home);  // which lets the queue go on
-    acknowledge("The photo could not be saved.");
+    acknowledge("The photo could not be saved yet.");
     EXPECT_EQ(QDir(RMKAsycPhoto::absoluteAsycTempFolderPath()).entryList(QDir::Files).size(), 1);
 }
 
