@@ -13,11 +13,16 @@ namespace {
 
 using camera::TiltShiftShape;
 
+constexpr auto kModeName = "Tilt-Shift";
+
+/// All carry the mode's name, whatever the list calls them.
 std::vector<RVSelectViewItem> enabledShapes() {
     std::vector<RVSelectViewItem> shapes;
     for (const QVariant& entry : base::readPlist(base::bundlePath("tiltshiftConfig.plist")).toList()) {
-        if (RVSelectViewItem shape(entry.toMap()); shape.enabled)
+        if (RVSelectViewItem shape(entry.toMap()); shape.enabled) {
+            shape.name = kModeName;
             shapes.push_back(std::move(shape));
+        }
     }
     return shapes;
 }
@@ -58,7 +63,7 @@ void RVCaptureTiltShiftModeControl::enterMode() {
 void RVCaptureTiltShiftModeControl::updateEffectConfiguration() {
     captureController().setEffectID(camera::kTiltShiftEffectID);
     const auto shape = static_cast<size_t>(settings().tiltshitfMode);
-    selectViewItemChanged(shape < tsModeInfo_.size() ? tsModeInfo_[shape].name : "Tilt-Shift");
+    selectViewItemChanged(shape < tsModeInfo_.size() ? tsModeInfo_[shape].name : kModeName);
 }
 
 void RVCaptureTiltShiftModeControl::tiltShiftModeChanged(int shape) {
