@@ -313,6 +313,8 @@ TEST_F(Composer, OptionsAndPhrasesSurviveARestart) {
     tapPicture("SentencesIcon.png");
     tapText(phrases[1]);
     EXPECT_EQ(find<RVKPlaceHolderTextView>()->text(), phrases[1]);
+    tapPicture("RVKCustomKeyboard_ExpressionsDeleteBtn.png");
+    EXPECT_EQ(find<RVKPlaceHolderTextView>()->text(), phrases[1].chopped(1));
     screenshot("composer-phrases-zh");
     tapPicture("RVKCustomKeyboard_EditBtn.png");
     tap(*find<RVKPickerAddNewCell>());
