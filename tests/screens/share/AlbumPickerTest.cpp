@@ -67,6 +67,19 @@ TEST_F(AlbumPicker, FoldersAreAddedAndAFailureLeavesThemAlone) {
     ASSERT_TRUE(isTold("Folder Added"));
     EXPECT_TRUE(sees("/") && sees("/Trips"));
 
+    const std::size_t requests = standIn.requests().size();
+    tapText("Add");
+    type("Junk");
+    tapText("Cancel");
+    wait();
+    EXPECT_EQ(standIn.requests().size(), requests);
+    tapText("Add");
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    type("Notes");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(isTold("Folder Added"));
+    EXPECT_TRUE(sees("/Notes") && !sees("/Junk"));
+
     standIn.script("kanbox/api/0/list", {.body = {}, .headers = {}, .fault = "drop"});
     tapText("Refresh");
     ASSERT_TRUE(isTold("A network error has occurred."));
