@@ -186,6 +186,25 @@ TEST_F(Browsing, TheSelectionIsCopiedToTheAlbumAndMarked) {
     EXPECT_FALSE(find<RVActivityIndicator>());
 }
 
+TEST_F(Browsing, AFileThatCannotBeCopiedIsReportedAndTheOthersAreMarked) {
+    addPhotos(3);
+    open();
+    tapPicture("selectButton.png");
+    tapThumb(0);
+    tapThumb(2);
+    const QString copied = thumbs().at(0)->apvInfo()->fileName();
+    const QString missing = thumbs().at(2)->apvInfo()->fileName();
+    base::removePath(library::mediaPath(missing));
+    copyToAlbum();
+    ASSERT_TRUE(waitFor([&] { return dialog(); }, 5));
+    EXPECT_EQ(dialog()->title(), "Attention");
+    EXPECT_EQ(dialog()->message(), "Failed to copy files to system Camera Roll.");
+    EXPECT_EQ(QDir(albumPath(device::kSavedPhotosAlbum)).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName(copied)->savedToCameraRoll());
+    EXPECT_FALSE(RVAPVInfo::apvInfoWithFileName(missing)->savedToCameraRoll());
+    EXPECT_FALSE(find<RVActivityIndicator>());
+}
+
 TEST_F(Browsing, ACopyOutlivesTheScreenThatAskedForIt) {
     addPhotos(1);
     open();
