@@ -124,6 +124,13 @@ TEST_F(Composer, ThreePhotosGoToTwoAccountsEachWithItsOwnText) {
     wait(1);
     screenshot("composer-emoticons-2");
     EXPECT_EQ(find<ui::PageControl>()->currentPage(), 1);
+    const ui::PageControl& dots = *find<ui::PageControl>();
+    tap(pointOf(dots, {5, dots.height() / 2}));
+    wait(1);
+    EXPECT_EQ(dots.currentPage(), 0);
+    const auto* keys = dynamic_cast<const ui::ScrollView*>(dots.superview()->subviews().front().get());
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->contentOffset(), QPointF());
 
     const QString friends = R"({"users": [{"idstr": "1", "name": "Amy", "screen_name": "Amy"},
                                            {"idstr": "2", "name": "张三", "screen_name": "张三"}], "total_number": 2})";
