@@ -99,7 +99,7 @@ void RMKMediaVideoFileOutput::doOutput(av::VideoFrame* frame) {
 }
 
 void RMKMediaVideoFileOutput::doAudioOuput(const av::AudioBuffer& sound) {
-    if (!recording_ || !recording_->writer || !(videoType_ & AudioTrack))
+    if (!recording_ || !recording_->writer || recording_->writer->isOutOfRoom() || !(videoType_ & AudioTrack))
         return;
     // Where there is a picture it leads, and the sound waits for it at the start and after a pause.
     const bool leads = !(videoType_ & VideoTrack);
