@@ -216,10 +216,14 @@ TEST_F(Viewing, ItsButtonsLeadToTheEditorTheCollageAndTheCamera) {
     EXPECT_TRUE(sees("2/3"));
 
     const double volume = device::volume();
-    device::pressVolumeKey(1);
-    wait(1);
-    EXPECT_EQ(scene(), RVSceneTag::Capture);
-    EXPECT_EQ(device::volume(), volume);
+    for (const int step : {1, -1}) {
+        goTo(RVSceneTag::GallerySingle);
+        ASSERT_TRUE(screen<RVDisplayViewController>());
+        device::pressVolumeKey(step);
+        wait(1);
+        EXPECT_EQ(scene(), RVSceneTag::Capture) << step;
+        EXPECT_EQ(device::volume(), volume);
+    }
 }
 
 TEST_F(Viewing, AnItemInProcessingIsLockedUntilItIsFinished) {
