@@ -1,5 +1,7 @@
 #include "platform/ui/Font.h"
 
+#include "platform/base/Localization.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
@@ -28,7 +30,9 @@ QFont font(double size) {
 
 QFont boldFont(double size) {
     QFont bold = font(size);
-    bold.setWeight(QFont::DemiBold);
+    // The Chinese face has one weight, which is drawn bolder only from Bold up, so Chinese titles would stand as plain
+    // as their text. Latin letters beside them are drawn as bold as they are.
+    bold.setWeight(base::isChinese() ? QFont::Bold : QFont::DemiBold);
     return bold;
 }
 

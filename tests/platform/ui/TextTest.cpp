@@ -1,9 +1,12 @@
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/UserDefaults.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 #include "support/ui/UiTest.h"
 
 #include <QInputMethodEvent>
+#include <QPainter>
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST_F(Typing, ThePanelStaysBetweenFieldsAndGoesWithTheLast) {
     wait();
     EXPECT_EQ(heard.join(' '), "528 768 hide hidden");
     EXPECT_EQ(ui::Responder::firstResponder(), nullptr);
+}
+
+/// How much ink a text leaves, in the sum of its coverage.
+double inkOf(const QString& text, const QFont& font) {
+    QImage picture(200, 40, QImage::Format_Grayscale8);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (const uchar level : std::span(picture.constScanLine(y), picture.width()))
+            ink += level;
+    }
+    return ink / 255;
+}
+
+TEST(Fonts, BoldChineseIsBolderThanPlainInEitherLanguage) {
+    for (const QString language : {"en", "zh-Hans"}) {
+        base::UserDefaults::standard().setValue("AppleLanguages", QStringList{language});
+        EXPECT_GT(inkOf("Facebook", ui::boldFont(16)), 1.1 * inkOf("Facebook", ui::font(16))) << language.toStdString();
+    }
+    EXPECT_GT(inkOf("新浪微博", ui::boldFont(16)), 1.2 * inkOf("新浪微博", ui::font(16)));
 }
 
 }  // namespace
