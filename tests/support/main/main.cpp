@@ -24,10 +24,12 @@ void failOnCritical(QtMsgType type, const QMessageLogContext&, const QString& me
 #ifdef __SANITIZE_THREAD__
 /// These libraries are not instrumented, so their allocations and copies are seen but not the locks around them. Only
 /// calls made directly from them are ignored: our code is checked even when it runs inside one of their callbacks.
-/// Mesa's renderer calls nothing of ours, and may be unloaded, which the first kind of entry does not allow.
+/// Mesa's renderer calls nothing of ours, and may be unloaded, which the first kind of entry does not allow. GLib
+/// runs the event loop of each of Qt's threads, and hands its memory from thread to thread under locks of its own.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libQt6Core.so\n"
            "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libavcodec.so\n"
            "called_from_lib:libavutil.so\n"
            "called_from_lib:libtbb.so\n"
