@@ -139,6 +139,12 @@ protected:
         return !find<RVActivityIndicator>() && (takesTaps || std::ranges::any_of(findAll<ui::Control>(), touchable));
     }
 
+    /// A popover covers every control and gives way to a tap outside its panel, as a person finds out.
+    bool isUsableAfterATapOutside() {
+        tap({2, 2});
+        return waitFor([&] { return isUsable(); }, 1);
+    }
+
     const int seed =
         qEnvironmentVariableIsSet("MONKEY_SEED") ? qEnvironmentVariableIntValue("MONKEY_SEED") : GetParam();
     QRandomGenerator random{static_cast<quint32>(seed)};
@@ -158,7 +164,7 @@ TEST_P(Monkey, NeverCrashesOrReachesADeadEnd) {
             screenshot();
         if (event % kEventsBetweenRests != 0)
             continue;
-        if (!waitFor([&] { return isUsable(); }, kLongestWork)) {
+        if (!waitFor([&] { return isUsable(); }, kLongestWork) && !isUsableAfterATapOutside()) {
             screenshot(QString("monkey-%1").arg(seed));
             FAIL() << "Seed " << seed << " is stuck after " << event
                    << " events, at: " << qPrintable(texts().join(" | "));
