@@ -1,5 +1,7 @@
 // A monkey at the whole application. For a long run:
 //   MONKEY_SEED=7 MONKEY_EVENTS=10000 build-sanitize/bin/monkey_tests --gtest_filter='*/0'
+// A seed repeats the same deeds, but work on other threads finishes at its own pace, so two runs of one seed part
+// ways after a while; a fault may take a few runs of its seed to show again.
 
 #include "controls/RVActivityIndicator.h"
 #include "library/RVAPVInfo.h"
