@@ -1,5 +1,6 @@
-"""Usage: kills.py BUILD ROUNDS [SEED]. Kills the program in the middle of its work, and looks at what the next start
-makes of it. It takes about twenty seconds a round, and is run by hand."""
+"""Usage: kills.py BUILD ROUNDS [SEED [KINDS]]. Kills the program in the middle of its work, and looks at what the next
+start makes of it. KINDS, such as shoot,record, are the work taken in turn; all four by default. It takes about twenty
+seconds a round, and is run by hand."""
 
 import random
 import sys
@@ -20,10 +21,13 @@ def record(desktop):
     desktop.click(VIDEO_SWITCH)
     time.sleep(2)
     desktop.click_until(SHUTTER, "a recording", lambda: list(desktop.home.rglob("*.mov*")))
-    time.sleep(random.uniform(0, 1.5))
-    if random.random() < 0.6:
-        desktop.click(SHUTTER)
-        time.sleep(random.uniform(0, 0.4))
+    if random.random() < 0.4:
+        time.sleep(random.uniform(0, 3))
+        return
+    # The button takes no stop in a recording's first three seconds, and the movie is finished in a fraction of one.
+    time.sleep(random.uniform(3, 5))
+    desktop.click(SHUTTER)
+    time.sleep(random.uniform(0, 0.4))
 
 
 def edit(desktop):
@@ -53,6 +57,27 @@ def queued_photos(value):
     return set().union(*map(queued_photos, value)) if isinstance(value, list) else set()
 
 
+def movie_length(path):
+    """Where the last of a movie's boxes ends, which is past the end of a movie that was cut short."""
+    with open(path, "rb") as movie:
+        end = 0
+        while header := movie.read(8):
+            size = struct.unpack(">I", header[:4])[0] if len(header) == 8 else 0
+            if size == 1:
+                size = struct.unpack(">Q", movie.read(8))[0]
+            assert size >= 8, f"{path.name} has no box at {end}"
+            end += size
+            movie.seek(end)
+        return end
+
+
+def assert_holds_no_more_room(path):
+    """A movie keeps room on the disk ahead of what it has written; none may be left once it is done."""
+    size, allocated = path.stat().st_size, path.stat().st_blocks * 512
+    assert movie_length(path) == size, f"{path.name} is longer than its movie"
+    assert allocated <= size + (1 << 20), f"{path.name} holds {allocated} bytes for {size}"
+
+
 def play(build, work):
     with Desktop(build) as desktop:
         original = (desktop.root / "usr/share/glimmora/scene.jpg").read_bytes()
@@ -75,13 +100,27 @@ def play(build, work):
         assert (desktop.media / "IMG_2.jpg").read_bytes() == original
         for name in items:
             assert_decodes(desktop.media / name)
+            if name.endswith(".mov"):
+                assert_holds_no_more_room(desktop.media / name)
+        strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
+        assert not strays, f"left behind: {strays}"
         # A file gets its record just after its name, so a kill in that instant leaves it whole but unlisted.
         unlisted = {file.name for file in desktop.media.iterdir()} - items
         for name in unlisted:
             assert_decodes(desktop.media / name)
-        print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "", flush=True)
+            if name.endswith(".mov"):
+                assert_holds_no_more_room(desktop.media / name)
+        album = sorted(path for path in (desktop.root / "home/Pictures").rglob("*") if path.is_file())
+        for path in album:
+            if not path.name.startswith("."):
+                assert_decodes(path)
+            if path.suffix == ".mov":
+                assert_holds_no_more_room(path)
+        print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "",
+              f"album: {[path.name for path in album]}", flush=True)
 
 
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+kinds = [globals()[kind] for kind in sys.argv[4].split(",")] if len(sys.argv) > 4 else [shoot, record, edit, upload]
 for number in range(int(sys.argv[2])):
-    play(sys.argv[1], [shoot, record, edit, upload][number % 4])
+    play(sys.argv[1], kinds[number % len(kinds)])
