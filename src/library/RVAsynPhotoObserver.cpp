@@ -11,11 +11,39 @@
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/PropertyList.h"
+#include "platform/device/PhotoLibrary.h"
+
+#include <QFile>
 
 namespace {
 
 bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
+}
+
+bool haveSameContents(const QString& first, const QString& second) {
+    constexpr qint64 kBlock = 1 << 20;
+    QFile one(first), other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) || one.size() != other.size())
+        return false;
+    while (!one.atEnd()) {
+        const QByteArray block = one.read(kBlock);
+        if (block.isEmpty() || block != other.read(kBlock))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the album of saved photos holds a copy of the file. A run that ended after it had copied an item, but
+/// before the item's record said so, leaves one there.
+bool savedPhotosHoldCopyOf(const QString& path) {
+    const auto albums = device::scanAlbums();
+    const qint64 size = base::fileSize(path);
+    return albums && std::ranges::any_of(*albums, [&](const device::Album& album) {
+               return album.isSavedPhotos && std::ranges::any_of(album.assets, [&](const device::Asset& asset) {
+                          return asset.byteSize == size && haveSameContents(asset.path, path);
+                      });
+           });
 }
 
 }  // namespace
@@ -99,7 +127,7 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
                 if (const auto record = RVAPVInfo::apvInfoWithItemID(itemID))
                     base::removePath(av::partialMoviePath(record->filePath()));
                 if (isItemStillInProcessing(itemID))
-                    complete(itemID);
+                    complete(itemID, true);
             });
     }
 }
@@ -121,6 +149,10 @@ void RVAsynPhotoObserver::setApplicationInBackground(bool inBackground) {
 }
 
 void RVAsynPhotoObserver::complete(int itemID) {
+    complete(itemID, false);
+}
+
+void RVAsynPhotoObserver::complete(int itemID, bool isLeftover) {
     if (!isItemStillInProcessing(itemID)) {
         // The save was queued before the database was lost, so its id says nothing; its file must not be overlooked.
         library::importUnlistedFiles();
@@ -133,7 +165,7 @@ void RVAsynPhotoObserver::complete(int itemID) {
     }
 
     if (record->describeFile())
-        copyToAlbumIfWanted(*record);
+        copyToAlbumIfWanted(*record, isLeftover);
     else
         record->setThumbnailData(library::thumbnailDataOf(library::placeholderThumbnail()));
     const bool saved = record->saveToDB();
@@ -151,12 +183,16 @@ void RVAsynPhotoObserver::discard(int itemID) {
     removeProcessingItem(itemID);
 }
 
-void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record) {
+void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopied) {
     bool wanted = false;
     if (!record.savedToCameraRoll())
         base::runOnMainAndWait([&] { wanted = copiesToAlbum_ && copiesToAlbum_(); });
     if (!wanted)
         return;
+    if (mayBeCopied && savedPhotosHoldCopyOf(record.filePath())) {
+        record.setSavedToCameraRoll(true);
+        return;
+    }
     const device::PhotoLibraryError error = library::copyToAlbum(record.filePath());
     record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
     // The item itself is saved; it stays unmarked, and can be copied by hand later.

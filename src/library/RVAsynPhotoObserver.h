@@ -56,8 +56,10 @@ private:
     void changeList(const std::function<void(std::vector<int>&)>& change);
 
     void complete(int itemID);
+    /// `isLeftover` for an item that an earlier run left, which may have been copied to the album already.
+    void complete(int itemID, bool isLeftover);
     void discard(int itemID);
-    void copyToAlbumIfWanted(RVAPVInfo& record);
+    void copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopied);
     void announce(const RVAPVInfo& record);
 
     std::mutex mutex_;

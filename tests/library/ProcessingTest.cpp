@@ -105,6 +105,22 @@ TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     EXPECT_TRUE(savedPhotos().isEmpty());
 }
 
+TEST_F(Processing, ALeftoverThatTheAlbumHoldsAlreadyIsMarkedNotCopiedAgain) {
+    observer.setCopiesToAlbum([] { return true; });
+    const auto copied = addRecord("IMG_1.jpg");
+    writePhoto(copied->filePath(), {400, 300});
+    ASSERT_EQ(library::copyToAlbum(copied->filePath()), device::PhotoLibraryError::None);
+    writePhoto(addRecord("IMG_2.jpg")->filePath());
+    base::writePlist(library::processingListPath(), QVariantList{1, 2});
+
+    observer.recoverLeftoverItems({});
+    settle();
+    EXPECT_THAT(announced, ElementsAre("1", "2"));
+    EXPECT_EQ(savedPhotos().size(), 2);
+    for (const int itemID : {1, 2})
+        EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(itemID)->savedToCameraRoll()) << itemID;
+}
+
 TEST_F(Processing, WhatFinishedInTheBackgroundIsAnnouncedAgain) {
     writePhoto(startCapture("IMG_1.jpg")->filePath());
     observer.setApplicationInBackground(true);
