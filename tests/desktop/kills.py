@@ -27,7 +27,12 @@ def record(desktop):
     # The button takes no stop in a recording's first three seconds, and the movie is finished in a fraction of one.
     time.sleep(random.uniform(3, 5))
     desktop.click(SHUTTER)
-    time.sleep(random.uniform(0, 0.4))
+    if random.random() < 0.5:
+        # Just after the movie has its name, while its record and its copy in the album are still to come.
+        holds_within(3, lambda: list(desktop.media.glob("MOV_*.mov")))
+        time.sleep(random.uniform(0, 0.05))
+    else:
+        time.sleep(random.uniform(0, 0.4))
 
 
 def edit(desktop):
@@ -116,6 +121,7 @@ def play(build, work):
                 assert_decodes(path)
             if path.suffix == ".mov":
                 assert_holds_no_more_room(path)
+        assert len({path.read_bytes() for path in album}) == len(album), "the album holds a copy twice"
         print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "",
               f"album: {[path.name for path in album]}", flush=True)
 
