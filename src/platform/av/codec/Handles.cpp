@@ -1,13 +1,17 @@
 #include "platform/av/codec/Handles.h"
 
+#include "platform/base/Log.h"
+
 #include <QFile>
+
+#include <dlfcn.h>
 
 #include <array>
 #include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
+#include <libavdevice/version.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -52,11 +56,25 @@ Handle<AVPacket> makePacket() {
     return adopt(av_packet_alloc());
 }
 
+/// FFmpeg's cameras and microphones bring some eighty libraries of their own (sound servers, FireWire, SDL). Linked,
+/// they would lie in the scope that every later symbol lookup searches, and slow the start; so they are loaded here,
+/// apart from the rest.
+void registerDevices() {
+    const QByteArray name = "libavdevice.so." + QByteArray::number(LIBAVDEVICE_VERSION_MAJOR);
+    using Register = void (*)();
+    void* library = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (const auto registerAll =
+            library ? reinterpret_cast<Register>(dlsym(library, "avdevice_register_all")) : nullptr)
+        registerAll();
+    else
+        base::logWarning("No cameras or microphones: %@", QString::fromUtf8(dlerror()));
+}
+
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
         av_log_set_level(AV_LOG_QUIET);
-        avdevice_register_all();
+        registerDevices();
     });
 }
 
