@@ -15,6 +15,6 @@ struct RVGalleryConfiguration {
     RVSceneTag fromTag = RVSceneTag::None;
     RVSceneTag firstFromTag = RVSceneTag::None;
     RVGalleryState curState = RVGalleryState::None;
-    int tipNumber = 0;  ///< New items not yet seen, for the camera's badge.
+    int tipNumber = 0;  ///< New items the user has still to see, for the camera's badge.
     bool isSingle = false;
 };

@@ -7,7 +7,7 @@ class RVCapturePreview : public ui::View {
 public:
     explicit RVCapturePreview(const QRectF& frame);
 
-    /// Of the camera's frames, in pixels. An empty size, which is one not yet known, keeps the last.
+    /// Of the camera's frames, in pixels. An empty size, which is an unknown one, keeps the last.
     QSize cameraFrameSize() const { return frameSize_; }
     void setCameraFrameSize(QSize size);
 

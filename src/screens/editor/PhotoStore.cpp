@@ -42,7 +42,7 @@ Encoded encode(const image::Image& picture, image::Metadata tags, Scaler scale) 
     return {std::move(jpeg), thumbnail.get()};
 }
 
-/// Writes the record's file, and then describes it in the record, which is not yet stored.
+/// Writes the record's file, and then describes it in the record, which is stored afterwards.
 bool writePicture(RVAPVInfo& record, const image::Image& picture, const Encoded& encoded) {
     if (encoded.jpeg.isEmpty() || !base::writeFile(record.filePath(), encoded.jpeg))
         return false;

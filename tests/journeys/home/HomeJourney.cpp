@@ -36,6 +36,15 @@ struct Home : test::Journey {
     }
 
     void tapPicture(const QString& name) { tap(*findPicture(name)); }
+    /// The fifth visit to the camera from a store's page brings the rating prompt.
+    void openTheRatingPrompt() {
+        test::setServiceValue("store", "page", "https://store.example/glimmora");
+        RVConfiguration::instance().stepIntoCameraTimes = 5;
+        RVConfiguration::instance().firstMark = 0;
+        launch();
+        tapPicture("homeCapture");
+        wait(2);
+    }
     RVSwitch& switchBeside(const QString& caption) {
         for (auto* label : findAll<ui::Label>()) {
             if (label->text() == caption)
@@ -112,12 +121,7 @@ TEST_F(Home, SpeaksChinese) {
 }
 
 TEST_F(Home, TheRatingPromptHoldsTheWheelUntilItIsAnswered) {
-    test::setServiceValue("store", "page", "https://store.example/glimmora");
-    RVConfiguration::instance().stepIntoCameraTimes = 5;
-    RVConfiguration::instance().firstMark = 0;
-    launch();
-    tapPicture("homeCapture");
-    wait(2);
+    openTheRatingPrompt();
     EXPECT_EQ(scene(), RVSceneTag::Home);
     tapText("Later");
     EXPECT_EQ(RVConfiguration().stepIntoCameraTimes, 0);
@@ -127,14 +131,9 @@ TEST_F(Home, TheRatingPromptHoldsTheWheelUntilItIsAnswered) {
 TEST_F(Home, TheReviewPageOpensFromThePromptAndFromTheSettings) {
     const QDir outbox(test::scratchPath("outbox"));
     test::setDeviceValue("handoffs", "outbox", outbox.path());
-    test::setServiceValue("store", "page", "https://store.example/glimmora");
     test::setServiceValue("store", "review", "https://store.example/review/%@");
     test::setServiceValue("store", "id", "42");
-    RVConfiguration::instance().stepIntoCameraTimes = 5;
-    RVConfiguration::instance().firstMark = 0;
-    launch();
-    tapPicture("homeCapture");
-    wait(2);
+    openTheRatingPrompt();
     tapText("Rate/review");
     wait();
     EXPECT_FALSE(RVConfiguration().needAutoShowRating);

@@ -10,7 +10,7 @@ class PictureTrackReader {
 public:
     explicit PictureTrackReader(Composition composition) : composition_(std::move(composition)) {}
 
-    /// As stored, not yet upright. Black in a gap; the last frame after the end; null when there is nothing to read.
+    /// As stored, unturned. Black in a gap; the last frame after the end; null when there is nothing to read.
     QImage pictureAt(Seconds time);
 
     /// The rotation of the track that was read last.
