@@ -1,5 +1,6 @@
 option(GLIMMORA_WERROR "Treat warnings as errors" "$ENV{CI}")
 set(GLIMMORA_SANITIZERS "" CACHE STRING "The list for -fsanitize=")
+option(GLIMMORA_LIBFUZZER "Make the fuzz targets libFuzzer programs; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -12,8 +13,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Position independence is set here for everything, so that one precompiled header serves all targets.
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Woverloaded-virtual)
 # Once it optimises, GCC 12 reports these inside the standard library's and Qt's own inline code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                    -Wno-stringop-overread -Wno-free-nonheap-object)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                        -Wno-stringop-overread -Wno-free-nonheap-object)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_DEBUG)
 add_link_options(-Wl,--as-needed)
 
@@ -24,6 +27,13 @@ if(GLIMMORA_SANITIZERS)
     add_compile_options(-fsanitize=${GLIMMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLIMMORA_SANITIZERS})
+endif()
+# The fuzzer follows the branches of every library that a target links, not only those of the target's own files.
+if(GLIMMORA_LIBFUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "libFuzzer needs clang: configure with the fuzz preset")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 # The asset builders start no thread of their own, and ThreadSanitizer cannot follow those of Qt's painter.
 if(GLIMMORA_SANITIZERS STREQUAL "thread")
