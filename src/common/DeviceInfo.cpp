@@ -34,7 +34,7 @@ int versionCode(int component) {
 }
 
 bool isCurrentLanguageChinese() {
-    return base::isChinese();
+    return base::preferredLanguage().compare("zh-Hans", Qt::CaseInsensitive) == 0;
 }
 
 qint64 freeDiskSpace() {

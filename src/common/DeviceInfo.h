@@ -36,7 +36,7 @@ constexpr QSize LimitPhotoSize() {
 /// A component of the system version: 0 gives the major version.
 int versionCode(int component);
 
-/// Whether the first preferred language is simplified Chinese.
+/// Whether the first preferred language is "zh-Hans", in any case. Not the string tables' choice.
 bool isCurrentLanguageChinese();
 
 /// Bytes free on the disk of the application's home.

@@ -4,6 +4,7 @@
 #include "common/RVEventMgr.h"
 #include "common/RVKLocationManager.h"
 #include "platform/base/Clock.h"
+#include "platform/base/UserDefaults.h"
 #include "support/SettingsFiles.h"
 
 namespace {
@@ -66,6 +67,17 @@ TEST(DeviceInfo, ReadsTheOrientationFromGravity) {
     EXPECT_DOUBLE_EQ(common::angleBetweenOrientations(Orientation::LandscapeLeft, Orientation::Portrait), -M_PI / 2);
     EXPECT_DOUBLE_EQ(common::angleBetweenOrientations(Orientation::LandscapeRight, Orientation::Portrait), M_PI / 2);
     EXPECT_EQ(common::angleBetweenOrientations(Orientation::FaceUp, Orientation::LandscapeLeft), 0);
+}
+
+TEST(DeviceInfo, OnlyAFirstLanguageOfSimplifiedChineseCountsAsChinese) {
+    for (const auto& [languages, chinese] : {std::pair{QStringList{"zh-Hans", "en"}, true},
+                                             {{"ZH-HANS"}, true},
+                                             {{"zh-Hant", "zh-Hans"}, false},
+                                             {{"fr", "zh-Hans"}, false},
+                                             {{"en-GB"}, false}}) {
+        base::UserDefaults::standard().setValue("AppleLanguages", languages);
+        EXPECT_EQ(common::isCurrentLanguageChinese(), chinese) << languages.join(',').toStdString();
+    }
 }
 
 void placeDevice() {

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace base {
 namespace {
 
@@ -44,15 +46,49 @@ QString qtPattern(const QString& pattern) {
     return pieces.join('\'');
 }
 
+std::optional<QString> languageTag(const QString& name) {
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C)
+        return name == "C" || name == "POSIX" ? std::optional<QString>("en") : std::nullopt;
+    // Chinese is named by its script alone, whatever the region.
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalHanScript ? "zh-Hant" : "zh-Hans";
+    const QLocale usual(locale.language());
+    QString tag = QLocale::languageToCode(locale.language());
+    if (locale.script() != usual.script())
+        tag += '-' + QLocale::scriptToCode(locale.script());
+    if (locale.territory() != usual.territory())
+        tag += '-' + QLocale::territoryToCode(locale.territory());
+    return tag;
+}
+
 }  // namespace
 
+QStringList languageTags(const QStringList& localeNames) {
+    QStringList tags;
+    for (const QString& name : localeNames) {
+        if (const auto tag = languageTag(name); tag && !tags.contains(*tag))
+            tags.push_back(*tag);
+    }
+    return tags.isEmpty() ? QStringList{"en"} : tags;
+}
+
+QStringList preferredLanguages() {
+    return UserDefaults::standard().value("AppleLanguages").toStringList();
+}
+
 QString preferredLanguage() {
-    const QString first = UserDefaults::standard().value("AppleLanguages").toStringList().value(0);
-    return first.startsWith("zh") ? QStringLiteral("zh-Hans") : QStringLiteral("en");
+    return preferredLanguages().value(0);
 }
 
 bool isChinese() {
-    return preferredLanguage() != "en";
+    for (const QString& language : preferredLanguages()) {
+        if (language.startsWith("zh", Qt::CaseInsensitive))
+            return true;
+        if (language.startsWith("en", Qt::CaseInsensitive))
+            return false;
+    }
+    return false;
 }
 
 QString countryCode() {

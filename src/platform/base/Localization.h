@@ -5,9 +5,17 @@
 
 namespace base {
 
-/// "zh-Hans" or "en": the first of the defaults' "AppleLanguages", which follow the desktop's locale.
+/// The defaults' "AppleLanguages": the desktop's languages in its order, as tags such as "en", "en-GB", "fr",
+/// "zh-Hans" and "zh-Hant". A region or script stands only where it is not the language's usual one.
+QStringList preferredLanguages();
+/// The first of them, as it stands; readers compare it as their own rules say.
 QString preferredLanguage();
+/// Whether the string tables are the Chinese ones: the first preferred language that the tables hold, English or
+/// Chinese, decides, and English serves when the list names neither.
 bool isChinese();
+/// Tags for locale names such as "en_GB", "fr-Latn-FR" or "zh-CN", in order and without repeats; "C" is "en", and
+/// names that no language answers to are left out. Never empty.
+QStringList languageTags(const QStringList& localeNames);
 /// The locale's two-letter country, "US" when it names none.
 QString countryCode();
 

@@ -1,6 +1,7 @@
 #include "platform/base/UserDefaults.h"
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Localization.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 
@@ -16,11 +17,6 @@ QString fileOf(const QString& domain) {
     return libraryPath("Preferences/" + QString::fromLatin1(QUrl::toPercentEncoding(domain)) + ".plist");
 }
 
-QStringList systemLanguages() {
-    const bool chinese = QLocale::system().uiLanguages().value(0).startsWith("zh");
-    return chinese ? QStringList{"zh-Hans", "en"} : QStringList{"en", "zh-Hans"};
-}
-
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -28,7 +24,7 @@ UserDefaults& UserDefaults::standard() {
     return defaults;
 }
 
-UserDefaults::UserDefaults() : registered_{{"AppleLanguages", systemLanguages()}} {}
+UserDefaults::UserDefaults() : registered_{{"AppleLanguages", languageTags(QLocale::system().uiLanguages())}} {}
 
 QVariant UserDefaults::value(const QString& key) const {
     const std::scoped_lock lock(mutex_);

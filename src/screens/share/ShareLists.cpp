@@ -1,5 +1,6 @@
 #include "screens/share/ShareLists.h"
 
+#include "common/DeviceInfo.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "screens/share/Notices.h"
@@ -43,7 +44,7 @@ bool isListed(const QString& list, const RVKSharer& account) {
 }
 
 QString listLanguage() {
-    return base::isChinese() ? "CN" : "EN";
+    return common::isCurrentLanguageChinese() ? "CN" : "EN";
 }
 
 }  // namespace

@@ -100,4 +100,31 @@ TEST(Text, FormatsAndParses) {
               "Thu at 1:05 PM");
 }
 
+TEST(Languages, TheDesktopsLocalesBecomeTagsInTheirOrder) {
+    using List = QStringList;
+    for (const auto& [locales, tags] : {
+             std::pair{List{"en-US", "en-Latn-US", "en"}, List{"en"}},
+             {{"en-GB", "en-Latn-GB"}, {"en-GB"}},
+             {{"fr", "fr-Latn-FR", "fr-FR", "en-GB", "zh-CN", "zh-Hans-CN", "zh"}, {"fr", "en-GB", "zh-Hans"}},
+             {{"zh-TW", "zh-Hant-TW", "zh-HK"}, {"zh-Hant"}},
+             {{"fr-CA", "sr-Latn-RS", "pt-BR"}, {"fr-CA", "sr-Latn", "pt"}},
+             {{"C"}, {"en"}},
+             {{"qq-nowhere"}, {"en"}},
+             {{}, {"en"}},
+         }) {
+        EXPECT_EQ(base::languageTags(locales), tags) << locales.join(',').toStdString();
+    }
+}
+
+TEST(Languages, TheStringTablesFollowTheFirstLanguageTheyHold) {
+    for (const auto& [languages, chinese] : {std::pair{QStringList{"fr", "zh-Hans", "en"}, true},
+                                             {{"de", "en-GB", "zh-Hans"}, false},
+                                             {{"zh-Hant"}, true},
+                                             {{"fr"}, false}}) {
+        base::UserDefaults::standard().setValue("AppleLanguages", languages);
+        EXPECT_EQ(base::isChinese(), chinese) << languages.join(',').toStdString();
+        EXPECT_EQ(base::preferredLanguage(), languages[0]);
+    }
+}
+
 }  // namespace

@@ -112,8 +112,11 @@ TEST(CaptureRules, TheDateStampFollowsTheSettingAndTheLanguage) {
     RVAPVInfo record;
     record.setCreatedTime({{2031, 4, 9}, {12, 0}});
     RVConfiguration& settings = RVConfiguration::instance();
-    for (const auto& [stamps, language, text] :
-         {std::tuple{true, "en", "04/09/2031"}, {true, "zh-Hans", "2031.04.09"}, {false, "en", ""}}) {
+    for (const auto& [stamps, language, text] : {std::tuple{true, "en", "04/09/2031"},
+                                                 {true, "en-GB", "2031.04.09"},
+                                                 {true, "fr", "2031.04.09"},
+                                                 {true, "zh-Hans", "2031.04.09"},
+                                                 {false, "en", ""}}) {
         settings.photoTimeTag = stamps;
         base::UserDefaults::standard().setValue("AppleLanguages", QStringList(language));
         const QVariantMap photo =

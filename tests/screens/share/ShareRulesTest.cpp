@@ -36,6 +36,10 @@ TEST(ShareLists, AgreeWithWhatTheNetworksTake) {
     base::UserDefaults::standard().setValue("AppleLanguages", QVariantList{"zh-Hans"});
     EXPECT_EQ(share::addableNetworks().front()->sharerType(), Sina);
     EXPECT_EQ(share::defaultNetworks(true).front()->sharerType(), Youku);
+    // Traditional Chinese reads the English lists.
+    base::UserDefaults::standard().setValue("AppleLanguages", QVariantList{"zh-Hant", "zh-Hans"});
+    EXPECT_EQ(share::addableNetworks().front()->sharerType(), Facebook);
+    EXPECT_EQ(share::defaultNetworks(false).front()->sharerType(), Facebook);
 }
 
 TEST(ShareLists, WhatIsNotAPhotoNeedsANetworkThatTakesVideos) {

@@ -1,5 +1,6 @@
 #include "screens/share/composer/ComposerHeader.h"
 
+#include "common/DeviceInfo.h"
 #include "common/ImageTools.h"
 #include "platform/base/Localization.h"
 #include "screens/share/composer/PositionRow.h"
@@ -63,7 +64,7 @@ void ComposerHeader::buildToolBar() {
     setIsGlimmoraTopicChecked(true);
 
     const double right = width() - kMargin;
-    if (base::isChinese())
+    if (common::isCurrentLanguageChinese())
         expressionButton_ = addTool(right - 1, [this] { input_->toggle(Keyboard::Phrases); });
     const auto leftOf = [](const View& tool) { return tool.frame().left() - kMargin; };
     emotionButton_ = addTool(expressionButton_ ? leftOf(*expressionButton_) : right - kMargin,

@@ -1,5 +1,6 @@
 #include "screens/share/handoffs/RVInstagramSharer.h"
 
+#include "common/DeviceInfo.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/device/Handoffs.h"
@@ -16,7 +17,7 @@ const QString kFileName = QStringLiteral("Instagram-Temp-Image.ig");
 constexpr QSizeF kMenuSize{240, 56};
 
 QString caption() {
-    return base::isChinese() ? "//来自 #晶映相机# @Glimmora" : "// Created with @Glimmora #glimmora";
+    return common::isCurrentLanguageChinese() ? "//来自 #晶映相机# @Glimmora" : "// Created with @Glimmora #glimmora";
 }
 
 }  // namespace

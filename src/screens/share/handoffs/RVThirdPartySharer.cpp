@@ -1,5 +1,6 @@
 #include "screens/share/handoffs/RVThirdPartySharer.h"
 
+#include "common/DeviceInfo.h"
 #include "controls/RVActivityIndicator.h"
 #include "frame/RVConfiguration.h"
 #include "library/RVKUploadItem.h"
@@ -38,7 +39,7 @@ const Wording& wording() {
         .filesBody = "分享我的图片/视频(来自%1)",
         .sms = "分享我的图片/视频(来自晶映相机): ",
     };
-    return base::isChinese() ? chinese : english;
+    return common::isCurrentLanguageChinese() ? chinese : english;
 }
 
 QString productLink() {
