@@ -1,6 +1,7 @@
 #include "CaptureTest.h"
 #include "capture/analysis/RMKThirdPartyRunLoop.h"
 #include "platform/image/Image.h"
+#include "support/Exiftool.h"
 #include "support/Portraits.h"
 
 #include <semaphore>
@@ -126,6 +127,7 @@ TEST_F(Panorama, ASweepToTheRightStopsByItselfAndIsSavedWide) {
     const QImage saved = photo("wide.jpg");
     EXPECT_GT(saved.width(), 3 * saved.height());
     saved.save(test::screenshotPath("panorama.jpg"));
+    EXPECT_EQ(test::validationWarnings(RMKMediaPhotoFileOutput::pathOfPhoto("wide.jpg")).toStdString(), "");
 }
 
 TEST_F(Panorama, ASweepToTheLeftIsStoppedAtOnce) {

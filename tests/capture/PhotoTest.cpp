@@ -5,6 +5,7 @@
 #include "platform/gl/RenderScope.h"
 #include "platform/image/Codec.h"
 #include "render/RVCategory.h"
+#include "support/Exiftool.h"
 #include "support/Process.h"
 
 #include <QPainter>
@@ -85,6 +86,7 @@ TEST_F(Photo, CarriesItsAuthorEffectPlaceAndTheTimeOfTheShot) {
         test::run("exiftool", {"-s3", "-n", "-Make", "-DateTimeOriginal", "-MakerNoteUnknownText", "-GPSLatitude",
                                "-GPSLongitude", RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg")});
     EXPECT_EQ(QString(tags.output), "Tessaline Glimmora\n" + shotAt + "\n52\n-33.5\n151.25\n");
+    EXPECT_EQ(test::validationWarnings(RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg")).toStdString(), "");
 }
 
 TEST_F(Photo, TheDateStandsInTheLowerRightCorner) {

@@ -42,6 +42,14 @@ def assert_decodes(path):
     assert result.returncode == 0 and not result.stderr, f"{path.name} is damaged: {result.stderr}"
 
 
+def assert_validates(path):
+    """Judges the picture alone, since an edited photo keeps JPEG data under the gallery's ".png" name."""
+    result = subprocess.run(["exiftool", "-validate", "-warning", "-a", "-s", "-"], input=path.read_bytes(),
+                            capture_output=True)
+    warnings = [line for line in result.stdout.decode().splitlines() if not line.startswith("Validate")]
+    assert result.returncode == 0 and not warnings, f"{path.name} has incomplete tags: {warnings}"
+
+
 class Desktop:
     def __init__(self, build):
         self.temporary = tempfile.TemporaryDirectory()

@@ -34,3 +34,4 @@ with Desktop(sys.argv[1]) as desktop:
     assert {file.name for file in desktop.media.iterdir()} == desktop.finished_items()
     for file in desktop.media.iterdir():
         assert_decodes(file)
+        assert_validates(file)

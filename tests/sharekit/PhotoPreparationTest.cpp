@@ -1,5 +1,6 @@
 #include "sharekit/PhotoPreparation.h"
 
+#include "support/Exiftool.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
 
@@ -43,7 +44,9 @@ TEST(PhotoPreparation, TheTopOfATallPhotoGoesToTheLeftForRenRen) {
     const QString path = test::scratchPath("tall.png");
     tall.save(path);
 
-    const QImage sent = QImage::fromData(resizeImage(path, SharerType::RenRen, WiFi), "JPEG");
+    const QByteArray jpeg = resizeImage(path, SharerType::RenRen, WiFi);
+    EXPECT_EQ(test::validationWarningsOfData(jpeg).toStdString(), "");
+    const QImage sent = QImage::fromData(jpeg, "JPEG");
     ASSERT_EQ(sent.size(), QSize(750, 100));
     EXPECT_TRUE(test::looksLike(sent.pixelColor(50, 50), Qt::red));
     EXPECT_TRUE(test::looksLike(sent.pixelColor(700, 50), Qt::blue));

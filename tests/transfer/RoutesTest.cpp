@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "platform/image/Codec.h"
+#include "support/Exiftool.h"
 #include "support/Movies.h"
 #include "transfer/routes/Archive.h"
 
@@ -103,8 +104,10 @@ TEST_F(Routes, ImportUploads) {
     EXPECT_NEAR(records[2]->duration(), 1, 0.1);
     EXPECT_EQ(records[3]->type(), RVAPVInfo::Type::Photo);
     EXPECT_EQ(records[3]->deminsions(), QSizeF(0, 0));
-    for (const auto& record : {records[1], records[2]})
+    for (const auto& record : {records[1], records[2]}) {
         EXPECT_EQ(image::pixelSizeOfData(record->thumbnailData()), QSize(148, 148));
+        EXPECT_EQ(test::validationWarningsOfData(record->thumbnailData()).toStdString(), "");
+    }
     EXPECT_TRUE(test::waitUntil([] { return temporaryFiles().isEmpty(); }));
 }
 

@@ -122,12 +122,12 @@ QImage overWhite(const QImage& bitmap) {
     return canvas.finish().bitmap();
 }
 
+/// Every JPEG is described, as a camera's writer describes it; a PNG only when there is something to say.
 QByteArray described(const QByteArray& encoded, const Image& picture, Metadata metadata) {
-    if (encoded.isEmpty() || (metadata.isEmpty() && picture.orientation() == Orientation::Up))
+    const bool isJpeg = encoded.startsWith("\xFF\xD8");
+    if (encoded.isEmpty() || (!isJpeg && metadata.isEmpty() && picture.orientation() == Orientation::Up))
         return encoded;
     metadata.tiff[tag::kOrientation] = exifValue(picture.orientation());
-    metadata.exif[tag::kPixelXDimension] = picture.bitmap().width();
-    metadata.exif[tag::kPixelYDimension] = picture.bitmap().height();
     return withMetadata(encoded, metadata);
 }
 

@@ -5,6 +5,7 @@
 #include <exiv2/error.hpp>
 #include <exiv2/exif.hpp>
 #include <exiv2/image.hpp>
+#include <exiv2/jpgimage.hpp>
 #include <exiv2/xmp_exiv2.hpp>
 
 #include <array>
@@ -140,6 +141,30 @@ Exiv2::ExifData exifDataOf(const Metadata& metadata) {
     return data;
 }
 
+void addUnlessPresent(Exiv2::ExifData& data, const char* key, const Exiv2::Value& value) {
+    if (data.findKey(Exiv2::ExifKey(key)) == data.end())
+        data.add(Exiv2::ExifKey(key), &value);
+}
+
+/// What a standard reader requires of a JPEG's tags, and what a camera's writer adds for it to those it is given.
+void addRequiredEntries(Exiv2::ExifData& data) {
+    const auto bytes = [](std::initializer_list<Exiv2::byte> list, Exiv2::TypeId type = Exiv2::undefined) {
+        return Exiv2::DataValue(std::data(list), long(list.size()), Exiv2::invalidByteOrder, type);
+    };
+    const bool hasPosition =
+        std::ranges::any_of(data, [](const Exiv2::Exifdatum& datum) { return datum.groupName() == "GPSInfo"; });
+    if (hasPosition)
+        addUnlessPresent(data, "Exif.GPSInfo.GPSVersionID", bytes({2, 2, 0, 0}, Exiv2::unsignedByte));
+    addUnlessPresent(data, "Exif.Image.XResolution", Exiv2::URationalValue({72, 1}));
+    addUnlessPresent(data, "Exif.Image.YResolution", Exiv2::URationalValue({72, 1}));
+    addUnlessPresent(data, "Exif.Image.ResolutionUnit", Exiv2::UShortValue(2));    // inches
+    addUnlessPresent(data, "Exif.Image.YCbCrPositioning", Exiv2::UShortValue(1));  // centred
+    addUnlessPresent(data, "Exif.Photo.ExifVersion", bytes({'0', '2', '2', '1'}));
+    addUnlessPresent(data, "Exif.Photo.FlashpixVersion", bytes({'0', '1', '0', '0'}));
+    addUnlessPresent(data, "Exif.Photo.ColorSpace", Exiv2::UShortValue(1));             // sRGB
+    addUnlessPresent(data, "Exif.Photo.ComponentsConfiguration", bytes({1, 2, 3, 0}));  // Y, Cb, Cr
+}
+
 }  // namespace
 
 QDateTime Metadata::dateTaken() const {
@@ -190,7 +215,16 @@ std::optional<Metadata> metadataOfData(const QByteArray& data) try {
 
 QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata) try {
     const auto picture = openPicture(encoded);
-    picture->setExifData(exifDataOf(metadata));
+    picture->readMetadata();  // for the stored size
+    Exiv2::ExifData data = exifDataOf(metadata);
+    if (picture->pixelWidth() > 0 && picture->pixelHeight() > 0) {
+        data["Exif.Photo.PixelXDimension"] = uint32_t(picture->pixelWidth());
+        data["Exif.Photo.PixelYDimension"] = uint32_t(picture->pixelHeight());
+    }
+    if (picture->imageType() == Exiv2::ImageType::jpeg)
+        addRequiredEntries(data);
+    picture->clearMetadata();  // the tags are replaced, not merged, as if none had been read
+    picture->setExifData(data);
     picture->writeMetadata();
     Exiv2::BasicIo& io = picture->io();
     return QByteArray(reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size()));

@@ -66,7 +66,9 @@ QString exifDateText(const QDateTime& moment);
 std::optional<Metadata> metadataOfFile(const QString& path);
 std::optional<Metadata> metadataOfData(const QByteArray& data);
 
-/// A JPEG or PNG with its tags replaced. Unknown tags and unfit values are left out. Empty on failure.
+/// A JPEG or PNG with its tags replaced. Unknown tags and unfit values are left out. The EXIF pixel size is the stored
+/// picture's, and a JPEG also gets the tags that a standard reader requires (versions, colour space, resolution) where
+/// `metadata` has none. Empty on failure.
 QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata);
 
 }  // namespace image

@@ -15,6 +15,7 @@
 #include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/chooser/RVShareSSNSButton.h"
 #include "screens/viewer/RVDisplayViewController.h"
+#include "support/Exiftool.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/journey/Journey.h"
@@ -262,6 +263,7 @@ TEST_F(Collage, FreePhotosMoveGrowTurnAndReturnToTheirSlots) {
 
     const QImage saved = save("collage-saved-free");
     EXPECT_EQ(RVAPVInfo::lastItem()->fileName(), "IMG_1.jpg");
+    EXPECT_EQ(test::validationWarnings(RVAPVInfo::lastItem()->filePath()).toStdString(), "");
     EXPECT_EQ(saved.size(), QSize(720, 960));
     EXPECT_LT(differenceFromScreen(saved), kAlike);
 }

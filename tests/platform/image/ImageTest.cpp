@@ -1,5 +1,6 @@
 #include "platform/image/Canvas.h"
 #include "platform/image/Codec.h"
+#include "support/Exiftool.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 
@@ -148,6 +149,33 @@ TEST(Metadata, IsReadBackByUsAndByExiftool) {
         EXPECT_NEAR(read.position().value().longitude, -70.5, 1e-7);
         EXPECT_EQ(Image::fromData(data).size(), QSizeF(32, 16));
     }
+}
+
+TEST(Metadata, EveryJpegCarriesWhatAStandardReaderRequires) {
+    const Metadata cameras{
+        .tiff = {{tag::kMake, "Maker"}, {"XResolution", 300}, {"YResolution", 300}, {"ResolutionUnit", 2}},
+        .exif = {{"ExposureTime", 0.01}, {"ColorSpace", 1}, {tag::kPixelXDimension, 4000}},
+        .gps = {{tag::kLatitude, 43.2}, {tag::kLatitudeRef, "N"}}};
+    const QByteArray plain = encodeJpeg(quarters());
+    const std::vector<std::pair<const char*, QByteArray>> pictures{
+        {"plain", plain},
+        {"turned", encodeJpeg(quarters().withOrientation(Orientation::Right))},
+        {"tagged", encodeJpeg(quarters(), 0.8, cameras)},
+        {"retagged", withMetadata(plain, cameras)},
+        {"tags taken away", withMetadata(encodeJpeg(quarters(), 0.8, cameras), {})},
+    };
+    for (const auto& [name, jpeg] : pictures) {
+        SCOPED_TRACE(name);
+        const QString path = saved("validated.jpg", jpeg);
+        EXPECT_EQ(test::validationWarnings(path).toStdString(), "");
+        const auto read = metadataOfFile(path).value();
+        EXPECT_EQ(read.exif.value(tag::kPixelXDimension), 32);
+        EXPECT_EQ(read.exif.value(tag::kPixelYDimension), 16);
+    }
+    // What the camera said of itself stands.
+    const Metadata read = metadataOfData(pictures[2].second).value();
+    EXPECT_EQ(read.tiff.value("XResolution"), 300.0);
+    EXPECT_EQ(read.exif.value("ExposureTime"), 0.01);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/image/Codec.h"
 #include "screens/editor/Document.h"
 #include "screens/editor/PhotoStore.h"
+#include "support/Exiftool.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/gl/Engine.h"
@@ -69,6 +70,9 @@ TEST(Saving, TheFileAndTheAlbumsCopyAreUprightAndKeepTheirTags) {
     EXPECT_EQ(tagsOf(item->filePath()), "JPEG\t1\t120\tTessaline Glimmora\t-\t2001:02:03 04:05:06");
     EXPECT_EQ(tagsOf(device::scanAlbums()->back().assets.at(0).path),
               "JPEG\t1\t120\t-\tOld camera\t2001:02:03 04:05:06");
+    // The item keeps JPEG data under its ".png" name, which is the gallery's own.
+    EXPECT_EQ(test::validationWarningsOfData(base::readFile(item->filePath()).value()).toStdString(), "");
+    EXPECT_EQ(test::validationWarnings(device::scanAlbums()->back().assets.at(0).path).toStdString(), "");
 }
 
 TEST(Saving, OnlyACopyThatWasMadeIsRecorded) {
