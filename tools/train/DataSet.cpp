@@ -22,9 +22,20 @@ cv::Mat1b loadGrey(const std::filesystem::path& file, int flags) {
     return grey;
 }
 
+/// Picks the sealed half of the held-out rows by a fixed hash of the row, so that it follows neither the order
+/// of labels.csv nor any other split. The seed was chosen once, before any model was judged on that half, and
+/// must never change: a new seed would unseal photographs that recipes have been judged on.
+bool isUntouched(int number) {
+    constexpr std::uint64_t kSeed = 0x5EA1ED0F1F7B5EEDull;
+    std::uint64_t mixed = static_cast<std::uint64_t>(number) + kSeed;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return ((mixed ^ (mixed >> 31)) & 1) == 1;
+}
+
 Use useOf(const Photo& photo) {
     if (photo.number % 5 == 4)
-        return Use::HeldOut;
+        return isUntouched(photo.number) ? Use::Untouched : Use::Checking;
     return photo.number % 15 < 2 ? Use::Tuning : Use::Learning;
 }
 
@@ -131,7 +142,10 @@ Photos loadPhotos(const std::filesystem::path& folder) {
 
 Photos photosFor(Use use, const Photos& photos) {
     Photos chosen;
-    std::ranges::copy_if(photos, std::back_inserter(chosen), [use](const Photo& photo) { return useOf(photo) == use; });
+    std::ranges::copy_if(photos, std::back_inserter(chosen), [use](const Photo& photo) {
+        const Use own = useOf(photo);
+        return own == use || (use == Use::HeldOut && (own == Use::Checking || own == Use::Untouched));
+    });
     return chosen;
 }
 

@@ -26,9 +26,11 @@ using Photos = std::vector<Photo>;
 
 /// What a photograph may be used for, by its row.
 enum class Use {
-    Learning,  ///< Two thirds.
-    Tuning,    ///< Two in fifteen: these only set thresholds.
-    HeldOut,   ///< Every fifth: training never sees these.
+    Learning,   ///< Two thirds.
+    Tuning,     ///< Two in fifteen: these only set thresholds.
+    HeldOut,    ///< Every fifth: training never sees these. Checking and Untouched together.
+    Checking,   ///< The half of the held-out photographs on which choices of recipe may be judged.
+    Untouched,  ///< The other half, sealed: only the figures of a finished model are ever taken on it.
 };
 
 /// Reads labels.csv (file, smile, yaw, pitch, roll) and the pictures in files/. Throws when it cannot.

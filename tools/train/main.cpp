@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -11,10 +12,18 @@ using namespace train;
 
 constexpr std::string_view kUsage = R"(Usage:
   glimmora-train train FOLDER OUT [faces|smiles]   write faces.bin and smiles.bin, or one of them, to OUT
-  glimmora-train evaluate FOLDER [held-out]        judge the built-in models on all photographs, or on
-                                                   the fifth that training leaves out
+  glimmora-train evaluate FOLDER [SET]             judge the built-in models on all photographs, or on one
+                                                   set of them
 FOLDER holds labels.csv (file,smile,yaw,pitch,roll) and the photographs in files/.
+SET is one of
+  tuning     the two in fifteen that set thresholds
+  held-out   the fifth that training never sees: checking and untouched together
+  checking   the half of the held-out fifth on which changes to the recipes may be judged
+  untouched  the other half, sealed: judge only finished models on it, and never choose by it
 )";
+
+const std::map<std::string, Use, std::less<>> kSets{
+    {"tuning", Use::Tuning}, {"held-out", Use::HeldOut}, {"checking", Use::Checking}, {"untouched", Use::Untouched}};
 
 void save(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
@@ -45,16 +54,18 @@ void trainModels(const Photos& photos, const std::filesystem::path& out, bool fa
 
 /// False when the words are not understood.
 bool run(const std::vector<std::string>& words) {
-    const auto isCommand = [&](std::string_view name, std::size_t operands, const std::set<std::string>& choices) {
+    const auto isCommand = [&](std::string_view name, std::size_t operands, const auto& choices) {
         const bool chooses = words.size() == operands + 2 && choices.contains(words.back());
         return (chooses || words.size() == operands + 1) && words[0] == name;
     };
-    if (isCommand("evaluate", 1, {"held-out"})) {
+    if (isCommand("evaluate", 1, kSets)) {
         const Photos photos = loadPhotos(words[1]);
-        std::cout << evaluate(words.size() == 2 ? photos : photosFor(Use::HeldOut, photos), face::Models::builtIn());
+        const Photos chosen = words.size() == 2 ? photos : photosFor(kSets.find(words[2])->second, photos);
+        std::clog << chosen.size() << " photographs\n";
+        std::cout << evaluate(chosen, face::Models::builtIn());
         return true;
     }
-    if (isCommand("train", 2, {"faces", "smiles"})) {
+    if (isCommand("train", 2, std::set<std::string, std::less<>>{"faces", "smiles"})) {
         const bool both = words.size() == 3;
         trainModels(loadPhotos(words[1]), words[2], both || words[3] == "faces", both || words[3] == "smiles");
         return true;
