@@ -36,17 +36,28 @@ private:
     QString labels_ = "file,smile,yaw,pitch,roll\n";
 };
 
+QImage greyPicture(QSize size = {320, 240}) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return picture;
+}
+
 TEST_F(Evaluate, CountsFoundFacesOtherRectanglesAndAgreeingSmiles) {
     add(test::portrait(Expression::Smiling), true);
     add(test::portrait(Expression::Neutral, {180, 192}), false);
     add(test::portrait(Expression::Neutral), false);
-    QImage offCentre(320, 240, QImage::Format_RGB32);
-    offCentre.fill(Qt::gray);
+    // Found where it is, though the middle of the frame shows only the wall.
+    QImage offCentre = greyPicture();
     test::drawPerson(offCentre, {30, 60, 90, 90}, Expression::Smiling);
     add(offCentre, true);
     add(test::portrait(Expression::Smiling), false);
+    // Whichever of the two is taken for the photograph's face, the other is a rectangle too many.
+    QImage couple = greyPicture();
+    test::drawPerson(couple, {20, 70, 80, 80}, Expression::Smiling);
+    test::drawPerson(couple, {220, 70, 80, 80}, Expression::Smiling);
+    add(couple, true);
 
-    EXPECT_EQ(run().output, "faces.found 0.8\nfaces.false 0.2\nfaces.smile 0.75\n");
+    EXPECT_EQ(run().output, "faces.found 1\nfaces.false 0.1667\nfaces.smile 0.8333\n");
     EXPECT_EQ(run({"held-out"}).output, "faces.found 1\nfaces.false 0\nfaces.smile 0\n");
 }
 

@@ -39,10 +39,12 @@ Use useOf(const Photo& photo) {
     return photo.number % 15 < 2 ? Use::Tuning : Use::Learning;
 }
 
-/// Finds the main face of a photograph.
+/// Finds the main face of a photograph in a levelled square of it, `side` pixels wide, when the face is at least
+/// `smallest` of that side. The square holds the middle of the picture, or with `whole` all of it.
 class Marker {
 public:
-    Marker() {
+    explicit Marker(int side = 200, double smallest = 0.25, bool whole = false)
+        : side_(side), smallest_(smallest), whole_(whole) {
         for (const std::string name : {"alt", "alt2", "default"}) {
             const std::string file = GLIMMORA_OPENCV_CASCADES "/haarcascade_frontalface_" + name + ".xml";
             if (!cascades_.emplace_back().load(file))
@@ -54,11 +56,12 @@ public:
     void mark(Photo& photo) {
         const cv::Point2d middle(photo.grey.cols / 2.0, photo.grey.rows / 2.0);
         const double degrees = photo.face.tilt * 180 / std::numbers::pi;
-        cv::Matx23d level = cv::getRotationMatrix2D(middle, degrees, kSide / (1.1 * std::min(middle.x, middle.y) * 2));
-        level(0, 2) += kSide / 2.0 - middle.x;
-        level(1, 2) += kSide / 2.0 - middle.y;
+        const double length = whole_ ? std::max(middle.x, middle.y) : std::min(middle.x, middle.y);
+        cv::Matx23d level = cv::getRotationMatrix2D(middle, degrees, side_ / (1.1 * length * 2));
+        level(0, 2) += side_ / 2.0 - middle.x;
+        level(1, 2) += side_ / 2.0 - middle.y;
         cv::Mat1b upright;
-        cv::warpAffine(photo.grey, upright, level, {kSide, kSide}, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        cv::warpAffine(photo.grey, upright, level, {side_, side_}, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
 
         for (cv::CascadeClassifier& cascade : cascades_) {
             if (const cv::Vec3d found = locate(cascade, upright); found[2] > 0) {
@@ -72,22 +75,21 @@ public:
     }
 
 private:
-    static constexpr int kSide = 200;
-
     /// Centre and size, or zeros: the mean of the windows around the best attested one, in the picture and in its
     /// mirror image.
-    static cv::Vec3d locate(cv::CascadeClassifier& cascade, const cv::Mat1b& picture) {
+    cv::Vec3d locate(cv::CascadeClassifier& cascade, const cv::Mat1b& picture) const {
         constexpr int kFewestWindows = 4;
+        const int smallest = cvRound(smallest_ * side_);
         const auto windowsIn = [&](const cv::Mat1b& grey) {
             std::vector<cv::Rect> windows;
-            cascade.detectMultiScale(grey, windows, 1.07, 0, 0, {kSide / 4, kSide / 4});
+            cascade.detectMultiScale(grey, windows, 1.07, 0, 0, {smallest, smallest});
             return windows;
         };
         std::vector<cv::Rect> windows = windowsIn(picture);
         cv::Mat1b mirror;
         cv::flip(picture, mirror, 1);
         for (const cv::Rect& window : windowsIn(mirror))
-            windows.emplace_back(kSide - window.br().x, window.y, window.width, window.height);
+            windows.emplace_back(side_ - window.br().x, window.y, window.width, window.height);
         // OpenCV lists them in the order that its threads finish.
         std::ranges::sort(windows, {},
                           [](const cv::Rect& window) { return std::tuple(window.width, window.y, window.x); });
@@ -111,8 +113,21 @@ private:
         return best;
     }
 
+    int side_;
+    double smallest_;
+    bool whole_;
     std::vector<cv::CascadeClassifier> cascades_;
 };
+
+/// Marks what faces `markers` find, and leaves the other photographs as they were.
+void markWith(std::vector<Marker>& markers, Photos& photos) {
+    parallelFor(markers.size(), [&](std::size_t lane) {
+        for (std::size_t i = lane; i < photos.size(); i += markers.size()) {
+            if (photos[i].face.size == 0)
+                markers[lane].mark(photos[i]);
+        }
+    });
+}
 
 }  // namespace
 
@@ -151,11 +166,25 @@ Photos photosFor(Use use, const Photos& photos) {
 
 Photos marked(Photos photos) {
     std::vector<Marker> markers(cv::getNumThreads());
-    parallelFor(markers.size(), [&](std::size_t lane) {
-        for (std::size_t i = lane; i < photos.size(); i += markers.size())
-            markers[lane].mark(photos[i]);
-    });
+    markWith(markers, photos);
     std::erase_if(photos, [](const Photo& photo) { return photo.face.size == 0; });
+    return photos;
+}
+
+Photos located(Photos photos) {
+    // The faces that training leaves out are small or far from the middle: the engine finds those too.
+    constexpr int kWholeSide = 500;
+    constexpr double kSmallestFace = 0.08;
+    std::vector<Marker> markers(cv::getNumThreads());
+    markWith(markers, photos);
+    // One at a time, with OpenCV's own threads: side by side, these searches did not give the same marks twice.
+    std::vector<Marker> wider(1, Marker(kWholeSide, kSmallestFace, true));
+    markWith(wider, photos);
+    // Seen whole, a picture is surrounded by copies of its edges, in which the cascades find the odd face.
+    for (Photo& photo : photos) {
+        if (!cv::Rect2d({}, photo.grey.size()).contains(photo.face.centre))
+            photo.face = {.tilt = photo.face.tilt};
+    }
     return photos;
 }
 

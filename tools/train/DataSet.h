@@ -38,6 +38,8 @@ Photos loadPhotos(const std::filesystem::path& folder);
 Photos photosFor(Use use, const Photos& photos);
 /// Those photographs in which OpenCV's cascades find the face, with its mark.
 Photos marked(Photos photos);
+/// All the photographs, marked wherever OpenCV's cascades find the face, small ones too.
+Photos located(Photos photos);
 
 /// The pictures of a folder, which must show no faces.
 std::vector<cv::Mat1b> loadScenery(const std::filesystem::path& folder);

@@ -25,7 +25,25 @@ const face::Face* centralFace(const face::Faces& faces, const cv::Mat1b& frame) 
     return found == faces.end() ? nullptr : found;
 }
 
-Figures evaluate(const Photos& photos, const face::Models& models) {
+const face::Face* photographedFace(const face::Faces& faces, const cv::Mat1b& frame, const Photo& photo) {
+    if (photo.face.size > 0) {
+        // Both cascades draw a face larger or smaller than the other, but not by half.
+        constexpr double kSizes = 2;
+        const cv::Point2d mark = inFrame(photo, photo.face.centre);
+        const double size = (inFrame(photo, photo.face.centre + cv::Point2d(photo.face.size, 0)) - mark).x;
+        const face::Rect point{cvFloor(mark.x), cvFloor(mark.y), 1, 1};
+        const auto* found = std::ranges::find_if(faces, [&](const face::Face& face) {
+            return face::intersectionArea(face.rect, point) > 0 && face.rect.width * kSizes >= size &&
+                   face.rect.width <= kSizes * size;
+        });
+        if (found != faces.end())
+            return found;
+    }
+    return centralFace(faces, frame);
+}
+
+Figures evaluate(const Photos& unmarked, const face::Models& models) {
+    const Photos photos = located(unmarked);
     constexpr int kTimes = 10;
     constexpr int kSmileLevel = face::smileLevelOf(face::kWindowsOfASmile);
     std::atomic<int> rectangles = 0;
@@ -35,7 +53,7 @@ Figures evaluate(const Photos& photos, const face::Models& models) {
         const cv::Mat1b frame = framed(photos[i]);
         const face::Faces faces = lastAnswer(frame, kTimes, models);
         rectangles += faces.size();
-        if (const face::Face* face = centralFace(faces, frame)) {
+        if (const face::Face* face = photographedFace(faces, frame, photos[i])) {
             ++found;
             agreed += (face->smileLevel >= kSmileLevel) == photos[i].smiles;
         }

@@ -103,15 +103,34 @@ Scene clutter(const Photo& photo, const std::vector<cv::Mat1b>& scenery, cv::RNG
     return scene;
 }
 
+namespace {
+
+double fitToFrame(const Photo& photo) {
+    return std::min(1.0, std::min(1.0 * kFrame.width / photo.grey.cols, 1.0 * kFrame.height / photo.grey.rows));
+}
+
+cv::Rect placeInFrame(cv::Size picture) {
+    return {(kFrame.width - picture.width) / 2, (kFrame.height - picture.height) / 2, picture.width, picture.height};
+}
+
+}  // namespace
+
 cv::Mat1b framed(const Photo& photo) {
     cv::Mat1b picture = photo.grey;
-    const double fit = std::min(1.0 * kFrame.width / picture.cols, 1.0 * kFrame.height / picture.rows);
-    if (fit < 1)
+    if (const double fit = fitToFrame(photo); fit < 1)
         cv::resize(photo.grey, picture, {}, fit, fit, cv::INTER_AREA);
     cv::Mat1b frame(kFrame.height, kFrame.width, uchar{128});
-    picture.copyTo(
-        frame({(frame.cols - picture.cols) / 2, (frame.rows - picture.rows) / 2, picture.cols, picture.rows}));
+    picture.copyTo(frame(placeInFrame(picture.size())));
     return frame;
+}
+
+cv::Point2d inFrame(const Photo& photo, cv::Point2d point) {
+    const double fit = fitToFrame(photo);
+    // As cv::resize sizes its result.
+    const cv::Size scaled =
+        fit < 1 ? cv::Size(cvRound(photo.grey.cols * fit), cvRound(photo.grey.rows * fit)) : photo.grey.size();
+    const cv::Point2d scale(1.0 * scaled.width / photo.grey.cols, 1.0 * scaled.height / photo.grey.rows);
+    return cv::Point2d(point.x * scale.x, point.y * scale.y) + cv::Point2d(placeInFrame(scaled).tl());
 }
 
 }  // namespace train

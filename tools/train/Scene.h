@@ -24,6 +24,8 @@ Scene clutter(const Photo& photo, const std::vector<cv::Mat1b>& scenery, cv::RNG
 
 /// The photograph untouched in the middle of a grey frame, scaled down only to fit.
 cv::Mat1b framed(const Photo& photo);
+/// Where a point of the photograph lies in that frame.
+cv::Point2d inFrame(const Photo& photo, cv::Point2d point);
 
 /// As likely to fall in one octave as in another.
 double logUniform(double low, double high, cv::RNG& random);
