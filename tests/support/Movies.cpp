@@ -77,6 +77,23 @@ double probeDuration(const QString& path, const QString& kind) {
     return probeStream(path, kind).value("duration").toString().toDouble();
 }
 
+std::vector<double> movieFrameTimes(const QString& path) {
+    const ProcessResult result = run("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                 "frame=pts_time", "-of", "csv=p=0", "file:" + path});
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    std::vector<double> times;
+    for (const QByteArray& line : result.output.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            times.push_back(line.trimmed().toDouble());
+    }
+    return times;
+}
+
+QString movieReadingErrors(const QString& path) {
+    const ProcessResult result = run("ffmpeg", {"-nostdin", "-v", "error", "-i", "file:" + path, "-f", "null", "-"});
+    return result.status == 0 ? QString::fromUtf8(result.errors) : QStringLiteral("ffmpeg failed: ") + result.errors;
+}
+
 QImage movieFrameAt(const QString& path, double seconds) {
     return QImage::fromData(ffmpeg({"-i", "file:" + path, "-ss", QString::number(seconds), "-frames:v", "1", "-c:v",
                                     "ppm", "-f", "image2pipe", "-"}));

@@ -33,6 +33,12 @@ QJsonObject probeStream(const QString& path, const QString& kind);
 /// The duration of that stream.
 double probeDuration(const QString& path, const QString& kind);
 
+/// The times of the pictures, in the order they are shown.
+std::vector<double> movieFrameTimes(const QString& path);
+
+/// What ffmpeg complains of while it reads the whole movie at the frame rate the movie declares; empty when nothing.
+QString movieReadingErrors(const QString& path);
+
 /// The first frame from a time on, as ffmpeg shows it: upright.
 QImage movieFrameAt(const QString& path, double seconds);
 

@@ -5,6 +5,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
 
+#include <cmath>
 #include <mutex>
 
 namespace av {
@@ -73,13 +74,18 @@ bool MovieWriter::isReadyForMoreVideo() const {
 }
 
 bool MovieWriter::appendVideo(const QImage& pixels, Seconds time) {
-    if (!isReadyForMoreVideo() || !start_ || time < *start_ || time <= lastFrameTime_ || pixels.isNull())
+    if (!isReadyForMoreVideo() || !start_ || time < *start_ || pixels.isNull())
+        return false;
+    // A late frame and the next one can come a moment apart. The second is left out: moving it on to the next free
+    // beat would keep a steady camera a frame behind its sound for as long as frames kept coming like that.
+    const int64_t beat = std::llround((time - *start_) * kFrameRate);
+    if (beat <= lastBeat_)
         return false;
     base::blockUntil([this] { return job_->waitingFrames < kMostWaitingFrames; });
 
-    lastFrameTime_ = time;
+    lastBeat_ = beat;
     ++job_->waitingFrames;
-    queue_.add([job = job_, pixels, time = time - *start_] {
+    queue_.add([job = job_, pixels, time = static_cast<Seconds>(beat) / kFrameRate] {
         job->run([&](codec::MovieEncoder& encoder) { encoder.writePicture(pixels, time); });
         --job->waitingFrames;
     });

@@ -32,7 +32,9 @@ public:
     /// which outruns any encoder, appendVideo() waits for room instead, and this is never false for that reason.
     bool isReadyForMoreVideo() const;
 
-    /// False when the frame is not taken: the writer is not ready, or the time is not later than the last frame's.
+    /// The movie keeps the rate it declares, kFrameRate: a frame is shown at the beat nearest its time, so within half
+    /// a frame of its sound. False when the frame is not taken: the writer is not ready, or the last frame taken has
+    /// that beat already.
     bool appendVideo(const QImage& pixels, Seconds time);
 
     /// `time` is that of the first sample. Gaps become silence, and what overlaps earlier sound or lies before the
@@ -52,7 +54,7 @@ private:
     std::shared_ptr<Job> job_;
     base::OperationQueue queue_;
     std::optional<Seconds> start_;
-    std::optional<Seconds> lastFrameTime_;
+    std::optional<int64_t> lastBeat_;
 };
 
 /// Where a movie lies until it is complete. What a killed process leaves there cannot be played.

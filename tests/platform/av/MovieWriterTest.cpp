@@ -89,6 +89,41 @@ TEST_F(Writing, MakesAScaledTurnedMovieThatOthersRead) {
     EXPECT_TRUE(looksLike(shown.pixelColor(5, 5), Qt::green));
 }
 
+TEST_F(Writing, KeepsItsFrameRateWhenFramesComeInBursts) {
+    // As a frame timer delivers them on a busy machine: a late frame and the next one a moment after it, a stall
+    // and four at once, and then a second of frames that come up to a third of a frame early or late.
+    std::vector<Seconds> times;
+    for (int i = 0; i < kFrameRate; ++i)
+        times.push_back(i * kFrame);
+    for (const Seconds time : {1.027, 1.034, 1.067, 1.25, 1.252, 1.255, 1.26, 1.3, 1.333, 1.9})
+        times.push_back(time);
+    constexpr std::array kJitter{0.0, 0.011, -0.009, 0.004, -0.011, 0.008};
+    for (int i = 0; i < kFrameRate; ++i)
+        times.push_back(2 + i * kFrame + kJitter[i % kJitter.size()]);
+
+    MovieWriter writer(path, kSettings);
+    writer.startSession(kStart);
+    for (const Seconds time : times)
+        writer.appendVideo(frameOf(Qt::red), kStart + time);
+    for (int i = 0; i < 3 * kFrameRate; ++i)
+        writer.appendAudio(tone(kFrame), kStart + i * kFrame);
+    ASSERT_TRUE(finish(writer));
+
+    EXPECT_EQ(test::movieReadingErrors(path), "");
+    const std::vector<Seconds> shown = test::movieFrameTimes(path);
+    ASSERT_FALSE(shown.empty());
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i] - shown[i - 1], kFrame - 1e-3) << "at " << shown[i];
+    // Each picture stays with its sound, and a steady camera loses no frame to its jitter.
+    for (const Seconds time : shown) {
+        EXPECT_TRUE(std::ranges::any_of(times, [&](Seconds given) { return std::abs(given - time) <= kFrame / 2; }))
+            << "at " << time;
+    }
+    EXPECT_EQ(std::ranges::count_if(shown, [](Seconds time) { return time >= 2 - kFrame / 2; }), kFrameRate);
+    EXPECT_NEAR(test::probeDuration(path, "v"), times.back() + kFrame, kFrame / 2);
+    EXPECT_NEAR(test::probeDuration(path, "a"), 3, 0.03);
+}
+
 TEST_F(Writing, KeepsSoundAtItsTimeThroughGapsAndOverlaps) {
     MovieWriter writer(path, {.audio = AudioSettings{}});
     writer.startSession(kStart);
