@@ -3,6 +3,10 @@
 #include "controls/RVCategorizedSelectView.h"
 #include "controls/RVRotatableNaviationController.h"
 #include "controls/RVSegmentedControl.h"
+#include "controls/RVTipView.h"
+#include "platform/base/Localization.h"
+#include "platform/base/UserDefaults.h"
+#include "support/ui/TextLines.h"
 #include "support/ui/UiTest.h"
 
 namespace {
@@ -55,6 +59,55 @@ TEST_F(SharedControls, TheOverlayStaysWhenItIsShownAgainWhileFading) {
     overlay->hide();
     wait(0.5);
     EXPECT_FALSE(overlay);
+}
+
+TEST_F(SharedControls, TheOverlayAndTheToastKeepEveryMessageWholeInEitherLanguage) {
+    const auto labelShowing = [this](const QString& text) -> const ui::Label& {
+        const auto labels = findAll<ui::Label>();
+        const auto label = std::ranges::find(labels, text, &ui::Label::text);
+        EXPECT_NE(label, labels.end()) << text.toStdString();
+        return label == labels.end() ? *labels.front() : **label;
+    };
+    const QString results[] = {"Refresh successful", "Refresh failed", "A network error has occurred.",
+                               "Login expired, please log in again!"};
+    const QString activities[] = {"Processing…", "Saving", "Copy to Camera Roll", "Succeeded"};
+    const QString toasts[] = {"Logged in Successfully", "Login failed.", "A network error has occurred.",
+                              "Login expired, please log in again!", "No Data"};
+    for (const QString language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language.toStdString());
+        base::UserDefaults::standard().setValue("AppleLanguages", QStringList{language});
+        RVActivityIndicator& overlay = RVActivityIndicator::currentIndicator();
+        QStringList messages;
+        for (const QString& message : results)
+            messages << localized(message);
+        messages << localized("%s Added").replace("%s", localized("Folder"))
+                 << localized("Failed to add %s").replace("%s", localized("Album"));
+        for (const QString& message : messages) {
+            overlay.displayActivity();
+            overlay.setCenterMessage(message);
+            wait(0.1);
+            test::expectWholeTextThatFits(labelShowing(message));
+        }
+        for (const QString& message : activities) {
+            overlay.displayActivity(localized(message));
+            wait(0.1);
+            test::expectWholeTextThatFits(labelShowing(localized(message)));
+        }
+
+        const auto toast = std::make_shared<RVTipView>();
+        toast->setSuperView(&stage());
+        for (const QString& message : toasts) {
+            toast->show(localized(message));
+            test::expectWholeTextThatFits(labelShowing(localized(message)));
+            EXPECT_LE(toast->width(), 300);
+            wait(1.5);
+        }
+        toast->setFont(ui::boldFont(18));
+        const QString thanks = localized("Feedback has been sent!") + localized("Many thanks for your great support!");
+        toast->show(thanks);
+        test::expectWholeTextThatFits(labelShowing(thanks));
+        wait(1.5);
+    }
 }
 
 TEST_F(SharedControls, TheSegmentedControlReportsOnlyChanges) {

@@ -10,13 +10,18 @@ namespace ui {
 /// The text set for one size of the label.
 struct Label::Fitted {
     QSizeF room;
+    QFont font;
     QTextLayout layout;
     double height = 0;
 
-    /// Returns whether all of the text found room.
-    bool set(const QString& text, const QFont& font, Qt::Alignment alignment, int mostLines) {
+    /// Returns whether all of the text found room. Lines break between words (and between Chinese characters); a word
+    /// that is wider than the label sticks out and fails the fit, unless `breaksWords` lets it break anywhere.
+    bool set(const QString& text, const QFont& type, Qt::Alignment alignment, int mostLines, bool breaksWords = false) {
+        font = type;
         QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(mostLines == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(mostLines == 1 ? QTextOption::NoWrap
+                           : breaksWords  ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                          : QTextOption::WordWrap);
         option.setUseDesignMetrics(true);
         layout.setText(text);
         layout.setFont(font);
@@ -25,7 +30,8 @@ struct Label::Fitted {
 
         const QFontMetricsF metrics(font);
         const int lines = std::clamp(qRound(std::min(room.height() / metrics.height(), 1e4) - 0.25), 1, mostLines);
-        bool whole = true;
+        bool fits = true;
+        bool ends = true;
         height = 0;
         layout.beginLayout();
         for (int count = 1; count <= lines; ++count) {
@@ -36,10 +42,11 @@ struct Label::Fitted {
             // A fallback font must not move the baseline.
             line.setPosition({0, height + metrics.ascent() - line.ascent()});
             height += metrics.height();
-            whole = line.textStart() + line.textLength() >= text.size() && line.naturalTextWidth() <= line.width();
+            fits = fits && line.naturalTextWidth() <= line.width();
+            ends = line.textStart() + line.textLength() >= text.size();
         }
         layout.endLayout();
-        return whole;
+        return fits && ends;
     }
 };
 
@@ -108,16 +115,31 @@ std::shared_ptr<Label::Fitted> Label::fit(QSizeF room) const {
     const int smallest = std::max(1, static_cast<int>(std::ceil(font_.pixelSize() * minimumScale_)));
     QFont font = font_;
     while (!fitted->set(text, font, alignment_, lines_)) {
-        if (font.pixelSize() <= smallest) {
+        if (font.pixelSize() > smallest) {
+            font.setPixelSize(font.pixelSize() - 1);
+            continue;
+        }
+        // At the smallest type a word that is still too wide breaks rather than sticks out, and what finds no line
+        // is cut short.
+        if (!fitted->set(text, font, alignment_, lines_, true)) {
             const int last = fitted->layout.lineAt(fitted->layout.lineCount() - 1).textStart();
             const QString rest = text.mid(last).replace(QChar::LineSeparator, ' ');
             fitted->set(text.left(last) + QFontMetricsF(font).elidedText(rest, elideMode_, room.width()), font,
-                        alignment_, lines_);
-            break;
+                        alignment_, lines_, true);
         }
-        font.setPixelSize(font.pixelSize() - 1);
+        break;
     }
     return fitted;
+}
+
+Label::Shown Label::shown() const {
+    const std::shared_ptr<Fitted> fitted = fit(bounds().size());
+    Shown shown{{}, fitted->font.pixelSize()};
+    for (int i = 0; i < fitted->layout.lineCount(); ++i) {
+        const QTextLine line = fitted->layout.lineAt(i);
+        shown.lines << fitted->layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return shown;
 }
 
 void Label::draw(QPainter& painter, const QRectF& bounds) {

@@ -6,7 +6,9 @@
 namespace ui {
 
 /// Shows a text: white, 17 points, on one line, at the left and vertically centred, unless told otherwise. A text
-/// that does not fit is set a little smaller before it is cut short. It takes no touches.
+/// that does not fit is set a little smaller before it is cut short. Lines break only between words (and between
+/// Chinese characters): a word that is wider than the label shrinks the type, and only at the smallest type does it
+/// break. It takes no touches.
 class Label : public View {
 public:
     explicit Label(const QRectF& frame = {}, const QString& text = {});
@@ -28,6 +30,13 @@ public:
     void setTextShadow(const QColor& color, QPointF offset = {0, -1});
 
     QSizeF sizeThatFits(QSizeF limit) const override;
+
+    /// What is drawn at the label's present size: its lines, and the size in pixels that the type shrank to.
+    struct Shown {
+        QStringList lines;
+        int pixelSize = 0;
+    };
+    Shown shown() const;
 
 protected:
     void draw(QPainter& painter, const QRectF& bounds) override;

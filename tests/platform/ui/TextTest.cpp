@@ -2,7 +2,9 @@
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "support/ui/TextLines.h"
 #include "support/ui/UiTest.h"
 
 #include <QInputMethodEvent>
@@ -94,6 +96,43 @@ TEST(Fonts, BoldChineseIsBolderThanPlainInEitherLanguage) {
         EXPECT_GT(inkOf("Facebook", ui::boldFont(16)), 1.1 * inkOf("Facebook", ui::font(16))) << language.toStdString();
     }
     EXPECT_GT(inkOf("新浪微博", ui::boldFont(16)), 1.2 * inkOf("新浪微博", ui::font(16)));
+}
+
+TEST(Labels, BreakOnlyBetweenWordsAndShrinkUntilTheLongestWordFits) {
+    struct Case {
+        QString text;
+        QFont font;
+        QSizeF size;
+        int lines;
+        double smallest;
+        QStringList expected;  // empty where only the rule is checked
+        bool wordsMayBreak = false;
+    };
+    const Case cases[] = {
+        // The progress overlay's centre and sub messages, and a toast.
+        {"Refresh successful", ui::boldFont(36), {146, 126}, 0, 0.35, {"Refresh", "successful"}},
+        {"A network error has occurred.", ui::boldFont(36), {146, 126}, 0, 0.35, {}},
+        {"Login expired, please log in again!", ui::boldFont(36), {146, 126}, 0, 0.35, {}},
+        {"登录已过期，请重新登录！", ui::boldFont(36), {146, 126}, 0, 0.35, {}},
+        {"刷新成功", ui::boldFont(36), {146, 126}, 0, 0.35, {"刷新成功"}},
+        {"Copy to Camera Roll", ui::boldFont(15), {146, 44}, 2, 0.75, {"Copy to Camera", "Roll"}},
+        {"Feedback has been sent!Many thanks for your great support!", ui::boldFont(18), {270, 66}, 0, 0.75, {}},
+        {"轻点拍摄按钮，并保持相机稳定", ui::boldFont(20), {120, 60}, 0, 0.75, {}},
+        // A word that is too wide even at the smallest type breaks rather than sticks out.
+        {"Photographically", ui::font(14), {60, 36}, 2, 0.75, {}, true},
+    };
+    for (const Case& c : cases) {
+        ui::Label label({{}, c.size}, c.text);
+        label.setFont(c.font);
+        label.setNumberOfLines(c.lines);
+        label.setMinimumScale(c.smallest);
+        label.setAlignment(Qt::AlignHCenter);
+        SCOPED_TRACE(c.text.toStdString());
+        test::expectWholeTextThatFits(label, c.wordsMayBreak);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(label.shown().lines, c.expected);
+        }
+    }
 }
 
 }  // namespace
