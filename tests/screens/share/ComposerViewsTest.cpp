@@ -1,5 +1,6 @@
 #include "screens/share/composer/MessageInput.h"
 #include "screens/share/composer/PositionRow.h"
+#include "screens/share/composer/attachments/RVKShareImagesView.h"
 #include "screens/share/composer/keyboards/DeleteKey.h"
 #include "support/SettingsFiles.h"
 #include "support/ui/UiTest.h"
@@ -119,6 +120,43 @@ TEST_F(Position, AnEmptyAddressAndSilenceAreFailures) {
             wait(2);
         EXPECT_TRUE(sees("Cannot get current location"));
         EXPECT_FALSE(row_->position());
+    }
+}
+
+using Attachments = test::UiTest;
+
+/// The middle of what is drawn in near white, the colour of the count, or nothing if there is none.
+std::optional<QPointF> middleOfWhite(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 200 && qAlpha(picture.pixel(x, y)) > 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.isEmpty() ? std::nullopt : std::optional(QRectF(ink).center());
+}
+
+TEST_F(Attachments, TheCountStandsInTheMiddleOfItsBadge) {
+    const auto stack = stage().add<RVKShareImagesView>(QRectF(10, 28, 150, 150));
+    const std::tuple<int, QString, double> cases[] = {{1, "1", 23}, {9, "9", 23}, {10, "10", 31}, {100, "99+", 39}};
+    for (const auto& [count, text, width] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QImage thumbnail(40, 30, QImage::Format_ARGB32_Premultiplied);
+        thumbnail.fill(Qt::black);
+        stack->setImagesArray(std::vector(count, image::Image(thumbnail)));
+        const auto labels = findAll<ui::Label>();
+        const auto label = std::ranges::find(labels, text, &ui::Label::text);
+        ASSERT_NE(label, labels.end());
+        ui::View& badge = *(*label)->superview();
+        EXPECT_EQ(badge.frame().size(), QSizeF(width, 23));
+        EXPECT_EQ((*label)->frame(), QRectF(4.5, 5, width - 10, 13));
+
+        const double scale = 4;
+        const auto middle = middleOfWhite(badge.snapshot(scale));
+        ASSERT_TRUE(middle);
+        EXPECT_NEAR(middle->x() / scale, width / 2, 1);
+        EXPECT_NEAR(middle->y() / scale, 23.0 / 2, 1);
     }
 }
 

@@ -7,6 +7,10 @@
 namespace {
 
 constexpr double kBadgeSide = 23;
+// The count's line within the badge: 5 points below its top and 13 high, so it stands in the badge's middle.
+constexpr double kCountLeft = 4.5;
+constexpr double kCountTop = 5;
+constexpr double kCountHeight = 13;
 constexpr double kBadgeGrowthPerCharacter = 8;
 constexpr std::size_t kLargestCount = 99;
 constexpr double kButtonSide = 30;
@@ -59,6 +63,6 @@ void RVKShareImagesView::showCount(std::size_t count) {
     const double badgeWidth = kBadgeSide + kBadgeGrowthPerCharacter * double(text.size() - 1);
     const QPointF corner = contentImageView_->frame().bottomLeft();
     countImageView_->setFrame({corner.x(), corner.y() - kBadgeSide, badgeWidth, kBadgeSide});
-    countLabel_->setFrame(countImageView_->bounds().adjusted(4.5, 0, -5.5, 0));
+    countLabel_->setFrame({kCountLeft, kCountTop, badgeWidth - kBadgeSide + kCountHeight, kCountHeight});
     countLabel_->setText(text);
 }
