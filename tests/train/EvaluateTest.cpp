@@ -61,6 +61,20 @@ TEST_F(Evaluate, CountsFoundFacesOtherRectanglesAndAgreeingSmiles) {
     EXPECT_EQ(run({"held-out"}).output, "faces.found 1\nfaces.false 0\nfaces.smile 0\n");
 }
 
+// Moving the seal would let recipes be chosen on photographs that were judged as untouched.
+TEST_F(Evaluate, SealsTheSameHalfOfTheHeldOutPhotographs) {
+    for (int row = 0; row < 10; ++row) {
+        if (row == 4 || row == 9)
+            add(test::portrait(Expression::Smiling), row == 9);
+        else
+            add(greyPicture(), false);
+    }
+    EXPECT_EQ(run({"checking"}).output, "faces.found 1\nfaces.false 0\nfaces.smile 0\n");
+    EXPECT_EQ(run({"untouched"}).output, "faces.found 1\nfaces.false 0\nfaces.smile 1\n");
+    EXPECT_EQ(run({"held-out"}).output, "faces.found 1\nfaces.false 0\nfaces.smile 0.5\n");
+    EXPECT_EQ(run({"tuning"}).output, "faces.found 0\nfaces.false 0\nfaces.smile 0\n");
+}
+
 TEST_F(Evaluate, FailsRatherThanReportOnMissingPictures) {
     EXPECT_EQ(run().status, 1);
     add(QImage(), true);
