@@ -215,16 +215,30 @@ TEST_F(Photo, AnInterruptedSaveStartsAgainAndIsAnnouncedOnce) {
 }
 
 TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {
-    base::writePlist(RMKAsycPhoto::requestPlistPath(), QVariantList());
-    for (const auto& [name, age] : {std::pair("missed.jpg", -60), std::pair("done.jpg", 60)}) {
+    // An earlier run wrote this photo, but ended before its request was taken off the list.
+    rig.startPhoto();
+    saves.pauseQueue();
+    shoot("done.jpg");
+    const QByteArray written = "written";
+    base::writeFile(RMKMediaPhotoFileOutput::pathOfPhoto("done.jpg"), written);
+    saves.resumeQueue();
+    test::settle();
+
+    // The list is written for other photos too, so a still that waited for its request may be older than the list.
+    const QDateTime listed = QFileInfo(RMKAsycPhoto::requestPlistPath()).lastModified();
+    for (const auto& [name, age] : {std::pair("before.jpg", 60), std::pair("after.jpg", -60)}) {
         QFile still(RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + name);
         ASSERT_TRUE(still.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && scene.save(&still, "jpeg", 95));
-        still.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFile::FileModificationTime);
+        still.setFileTime(listed.addSecs(-age), QFile::FileModificationTime);
     }
     saves.loadRequestListFromPlist();
     test::settle();
-    EXPECT_LT(meanDifference(photo("missed.jpg"), scene), 6);
-    EXPECT_TRUE(photo("done.jpg").isNull());
+    for (const char* name : {"before.jpg", "after.jpg"})
+        EXPECT_LT(meanDifference(photo(name), scene), 6) << name;
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
+                testing::UnorderedElementsAre("done.jpg", "before.jpg", "after.jpg"));
+    EXPECT_EQ(base::readFile(RMKMediaPhotoFileOutput::pathOfPhoto("done.jpg")), written);
+    EXPECT_EQ(stills().size(), 1) << "the still of a photo that was there already stays";
 }
 
 TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {

@@ -40,9 +40,10 @@ QVariantList readEntries(const QString& path) {
     return list.toList();
 }
 
-/// Entries for the stills that the list cannot know of: it is lost, or was last written before them because the disk
-/// filled up or the program died. They are saved without their effects, under names that are yet to be given.
-QVariantList entriesForUnlistedStills(const QVariantList& entries, const QFileInfo& list) {
+/// Entries for the stills that the list does not know of: it is lost, or the disk filled up, or the program died
+/// between a still and its request, while the list may have been written for others. They are saved without their
+/// effects, under names that are yet to be given.
+QVariantList entriesForUnlistedStills(const QVariantList& entries) {
     QStringList listed;
     for (const QVariant& entry : entries)
         listed += RMKPhotoRequest(entry.toMap().value(kRequestInfo).toMap()).stillPaths();
@@ -51,7 +52,7 @@ QVariantList entriesForUnlistedStills(const QVariantList& entries, const QFileIn
     const QDir folder(RMKAsycPhoto::absoluteAsycTempFolderPath());
     for (const QFileInfo& still : folder.entryInfoList({"*.jpg"}, QDir::Files, QDir::Time | QDir::Reversed)) {
         const QString path = RMKAsycPhoto::relativeAsycTempFolderPath() + '/' + still.fileName();
-        if (!listed.contains(path) && (!list.exists() || still.lastModified() > list.lastModified()))
+        if (!listed.contains(path))
             found << QVariantMap{{kRequestInfo, capture::plainSnapshot(path)}, {kRequestUnwritten, true}};
     }
     return found;
@@ -108,7 +109,7 @@ void RMKAsycPhoto::add(const std::shared_ptr<RMKPhotoRequest>& request, bool inP
 
 void RMKAsycPhoto::loadRequestListFromPlist() {
     QVariantList entries = readEntries(requestPlistPath());
-    entries += entriesForUnlistedStills(entries, QFileInfo(requestPlistPath()));
+    entries += entriesForUnlistedStills(entries);
 
     Requests loaded;
     for (const QVariant& value : entries) {

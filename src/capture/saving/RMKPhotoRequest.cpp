@@ -3,6 +3,7 @@
 #include "capture/RMKMediaSession.h"
 #include "capture/outputs/RMKMediaPhotoFileOutput.h"
 #include "capture/saving/SnapshotKeys.h"
+#include "capture/saving/StillFiles.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
@@ -29,15 +30,23 @@ void RMKPhotoRequest::main() {
         send(startRequest());
     } catch (const std::exception& exception) {
         base::notifications().post(kRMKMediaSessionPhotoDidFailedNotification, nullptr, captureInfo());
+        setStillsAside();
         send(failWithError(ErrorCode::Exception, QString::fromUtf8(exception.what())));
     }
+}
+
+void RMKPhotoRequest::setStillsAside() const {
+    for (const QString& still : stillPaths())
+        QFile::rename(base::libraryPath(still), base::libraryPath(capture::setAsidePath(still)));
 }
 
 RMKPhotoRequest::Report RMKPhotoRequest::startRequest() {
     const QVariantMap output = userInfo_.value(kRMKMediaSessionOutputsInfoForAsyncSave).toMap();
     const QString fileName = output.value(kRMKMediaPhotoFileOutputFilePathKey).toString();
-    if (!fileName.isEmpty() && base::fileExists(RMKMediaPhotoFileOutput::pathOfPhoto(fileName)))
+    if (!fileName.isEmpty() && base::fileExists(RMKMediaPhotoFileOutput::pathOfPhoto(fileName))) {
+        setStillsAside();
         return &RMKPhotoRequestDelegate::requestDidFinished;
+    }
 
     switch (RMKMediaSession(userInfo_).executeSavePhotoWithOperation(*this)) {
     case RMKMediaSession::SaveResult::Cancelled: return &RMKPhotoRequestDelegate::requestDidCancelled;

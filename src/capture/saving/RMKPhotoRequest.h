@@ -23,7 +23,8 @@ protected:
 };
 
 /// The save of one photo from its snapshot. Once it has begun to write, cancelling no longer stops it. The still is
-/// deleted unless the request fails or is cancelled.
+/// deleted once its photo is written, kept for the next try when it could not be, and set aside when the photo was
+/// there already or the run broke off.
 class RMKPhotoRequest : public base::Operation {
 public:
     enum class ErrorCode { Exception = 10, NotWritten };
@@ -50,6 +51,7 @@ private:
     void skipped() override { send(&RMKPhotoRequestDelegate::requestDidCancelled); }
     Report startRequest();
     Report failWithError(ErrorCode code, const QString& description);
+    void setStillsAside() const;
     void send(Report report);
 
     const QVariantMap userInfo_;

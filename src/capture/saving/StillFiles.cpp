@@ -28,8 +28,12 @@ QString newStillPath() {
     QString path;
     do
         path = base::format("%@/IMG_%@ %d.jpg", RMKAsycPhoto::relativeAsycTempFolderPath(), date, ++serial);
-    while (base::fileExists(base::libraryPath(path)));
+    while (base::fileExists(base::libraryPath(path)) || base::fileExists(base::libraryPath(setAsidePath(path))));
     return path;
+}
+
+QString setAsidePath(const QString& stillPath) {
+    return stillPath + QStringLiteral(".done");
 }
 
 QVariantMap plainSnapshot(const QString& stillPath) {

@@ -8,6 +8,10 @@ namespace capture {
 /// A path in the save queue's folder, relative to the Library folder, that no other still has.
 QString newStillPath();
 
+/// The queue leaves some stills behind once it is done with them, as when it finds their photo written already. It
+/// renames them so, because every other still in its folder is a photo that is still to be saved.
+QString setAsidePath(const QString& stillPath);
+
 /// The snapshot that saves a still as it is, under its own name, for when nothing else is known of its shot.
 QVariantMap plainSnapshot(const QString& stillPath);
 
