@@ -1,5 +1,6 @@
 #include "CaptureTest.h"
 #include "platform/base/Files.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "platform/gl/RenderScope.h"
@@ -212,6 +213,39 @@ TEST_F(Photo, AnInterruptedSaveStartsAgainAndIsAnnouncedOnce) {
     test::settle();
     EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), ElementsAre("a.jpg"));
     EXPECT_THAT(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList(), IsEmpty());
+}
+
+TEST_F(Photo, CancellingAllStopsOnlyARunningSaveWhichThenStartsAgain) {
+    const auto listener = std::make_shared<base::Object>();
+    int cancelled = 0;
+    base::notifications().addObserver(listener, kAsycRequestDidCancelledEvent, [&] { ++cancelled; });
+    rig.startPhoto();
+    runFrames(1);
+    saves.cancelAllRequests();
+    {
+        const gl::RenderScope holdsTheSaveUp;
+        rig.session->capturePhotoWithInfo(rig.photoInfo("a.jpg"));
+        ASSERT_TRUE(test::waitUntil([&] { return saves.isPhotoRequestExisted("a.jpg"); }));
+        saves.cancelAllRequests();
+    }
+    test::settle();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), ElementsAre("a.jpg"));
+
+    // A save that waits after a pause is not running: cancelling it must not hold up the queue once it resumes.
+    {
+        const gl::RenderScope holdsTheSaveUp;
+        rig.session->capturePhotoWithInfo(rig.photoInfo("b.jpg"));
+        ASSERT_TRUE(test::waitUntil([&] { return saves.isPhotoRequestExisted("b.jpg"); }));
+        saves.pauseQueue();
+    }
+    test::settle();
+    saves.cancelAllRequests();
+    saves.resumeQueue();
+    test::settle();
+    EXPECT_EQ(cancelled, 2);
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFinishedNotification), ElementsAre("a.jpg", "b.jpg"));
+    EXPECT_EQ(saves.requestCount(), 0);
 }
 
 TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {

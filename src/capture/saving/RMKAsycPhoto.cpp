@@ -150,18 +150,29 @@ void RMKAsycPhoto::pauseQueue() {
     const std::scoped_lock lock(asycLock_);
     if (asycQueue_.isSuspended())
         return;
-    asycQueue_.cancelAll();
+    if (!isCancelled_)
+        cancelRunningRequest();
     asycQueue_.setSuspended(true);
 }
 
 void RMKAsycPhoto::resumeQueue() {
     const std::scoped_lock lock(asycLock_);
     asycQueue_.setSuspended(false);
-    addRequestToQueue();
+    if (!isCancelled_)
+        addRequestToQueue();
 }
 
 void RMKAsycPhoto::cancelAllRequests() {
+    const std::scoped_lock lock(asycLock_);
+    cancelRunningRequest();
+}
+
+void RMKAsycPhoto::cancelRunningRequest() {
+    // With none handed on, no report would come to clear the flag, and the queue would never go on.
+    if (requestArray_.empty() || !isActive_)
+        return;
     asycQueue_.cancelAll();
+    isCancelled_ = true;
 }
 
 int RMKAsycPhoto::requestCount() const {
@@ -212,6 +223,7 @@ void RMKAsycPhoto::removeRequest(const std::shared_ptr<RMKPhotoRequest>& request
 
 void RMKAsycPhoto::continueAfterReport() {
     isActive_ = false;
+    isCancelled_ = false;
     if (ui::Application::instance().isActive() && !asycQueue_.isSuspended())
         addRequestToQueue();
 }

@@ -50,7 +50,7 @@ public:
     /// Interrupts the running save, which starts again after resumeQueue().
     void pauseQueue();
     void resumeQueue();
-    /// Interrupts the running save, which starts again at once.
+    /// Interrupts the running save, which starts again at once. Nothing happens while none runs.
     void cancelAllRequests();
 
     bool isPaused() const { return asycQueue_.isSuspended(); }
@@ -75,6 +75,7 @@ private:
 
     // These need the lock.
     void addRequestToQueue();
+    void cancelRunningRequest();
     void continueAfterReport();
     void saveRequestListToPlist() const;
 
@@ -85,5 +86,7 @@ private:
     Requests unwritten_;
     /// The first request has been given to the queue and has not reported yet.
     bool isActive_ = false;
+    /// That one has been told to stop, and its report is still to come.
+    bool isCancelled_ = false;
     Weak<RMKAsycPhotoDelegate> delegate_;
 };
