@@ -7,7 +7,14 @@
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 
+#include <QDir>
 #include <QPainter>
+
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace device {
 namespace {
@@ -65,6 +72,35 @@ TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
     EXPECT_EQ(thumbnail.size(), QSize(150, 150));
     EXPECT_GT(thumbnail.pixelColor(75, 20).red(), 200);
     EXPECT_GT(thumbnail.pixelColor(75, 130).blue(), 200);
+}
+
+TEST_F(PhotoLibrary, ACopyCutShortLeavesNothingInTheAlbum) {
+    const QString album = root + "/Camera";
+    ASSERT_TRUE(QDir().mkpath(album));
+    QByteArray movie(32 << 20, '\0');
+    for (qsizetype at = 0; at < movie.size(); at += 4096)
+        movie[at] = static_cast<char>(at >> 12);
+    const QString source = test::scratchPath("movie.mov");
+    ASSERT_TRUE(base::writeFile(source, movie));
+
+    // The copy is killed the moment anything shows in the album.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(album).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    const pid_t copier = ::fork();
+    if (copier == 0)
+        ::_exit(saveFileToAlbum(source) == PhotoLibraryError::None ? 0 : 1);
+    std::array<char, 4096> events{};
+    ASSERT_GT(::read(watch, events.data(), events.size()), 0);
+    ::kill(copier, SIGKILL);
+    ::waitpid(copier, nullptr, 0);
+    ::close(watch);
+
+    const QFileInfoList left = QDir(album).entryInfoList(QDir::Files | QDir::Hidden);
+    EXPECT_LE(left.size(), 1);
+    for (const QFileInfo& file : left) {
+        EXPECT_FALSE(file.fileName().startsWith('.')) << "a hidden file is left behind";
+        EXPECT_TRUE(base::readFile(file.filePath()) == movie) << file.fileName().toStdString() << " is not whole";
+    }
 }
 
 TEST_F(PhotoLibrary, RefusesWhenTheFolderCannotBeUsed) {
