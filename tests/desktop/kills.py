@@ -4,6 +4,7 @@ seconds a round, and is run by hand."""
 
 import random
 import sys
+from collections import Counter
 
 from desktop import *
 
@@ -62,6 +63,14 @@ def queued_photos(value):
     return set().union(*map(queued_photos, value)) if isinstance(value, list) else set()
 
 
+def queued_stills(value):
+    """The file names of the stills in the list of photos that wait to be saved."""
+    if isinstance(value, dict):
+        name = value.get("RMKMediaImport_RelationPath")
+        return ({Path(name).name} if name else set()) | queued_stills(list(value.values()))
+    return set().union(*map(queued_stills, value)) if isinstance(value, list) else set()
+
+
 def movie_length(path):
     """Where the last of a movie's boxes ends, which is past the end of a movie that was cut short."""
     with open(path, "rb") as movie:
@@ -115,13 +124,23 @@ def play(build, work):
             assert_decodes(desktop.media / name)
             if name.endswith(".mov"):
                 assert_holds_no_more_room(desktop.media / name)
+        # A still that is neither saved nor listed is a photo that nothing will ever save.
+        stills = {path.name for path in (desktop.home / "Library/AyscTemp").glob("*.jpg")}
+        forgotten = stills - queued_stills(desktop.listed("AsycRequest.plist"))
+        assert not forgotten, f"stills that no request will save: {sorted(forgotten)}"
         album = sorted(path for path in (desktop.root / "home/Pictures").rglob("*") if path.is_file())
+        hidden = [path.name for path in album if path.name.startswith(".")]
+        assert not hidden, f"the album holds hidden files: {hidden}"
         for path in album:
-            if not path.name.startswith("."):
-                assert_decodes(path)
+            assert_decodes(path)
             if path.suffix == ".mov":
                 assert_holds_no_more_room(path)
-        assert len({path.read_bytes() for path in album}) == len(album), "the album holds a copy twice"
+        # Two shots of a still scene within one second are the same file, so copies are counted against the library,
+        # where an edit may have replaced the photo that was copied.
+        library = Counter(path.read_bytes() for path in desktop.media.iterdir() if path.is_file())
+        copies = Counter(path.read_bytes() for path in album)
+        assert all(count <= max(library[contents], 1) for contents, count in copies.items()), \
+            "the album holds a copy twice"
         print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "",
               f"album: {[path.name for path in album]}", flush=True)
 
