@@ -1,0 +1,34 @@
+#include "Fuzzing.h"
+
+#include <QDebug>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace fuzz {
+namespace {
+
+void handleMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::abort();
+}
+
+}  // namespace
+
+QString describe(const QVariant& value) {
+    QString text;
+    QDebug(&text).nospace() << value;
+    return text;
+}
+
+void prepareProcess() {
+    static QTemporaryDir folder;
+    require(folder.isValid());
+    qputenv("XDG_DATA_HOME", folder.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+    qInstallMessageHandler(handleMessage);
+}
+
+}  // namespace fuzz
