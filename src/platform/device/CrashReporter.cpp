@@ -155,9 +155,15 @@ std::vector<CrashReport::Image> imagesIn(const QString& map) {
         if (slash < 0)
             continue;
         const QString range = line.section(' ', 0, 0);
+        const quint64 start = range.section('-', 0, 0).toULongLong(nullptr, 16);
+        const quint64 end = range.section('-', 1).toULongLong(nullptr, 16);
+        // A damaged range would wrap round and take in every address.
+        if (end <= start)
+            continue;
         if (images.empty() || images.back().name != line.mid(slash))
-            images.push_back({range.section('-', 0, 0).toULongLong(nullptr, 16), 0, line.mid(slash)});
-        images.back().size = range.section('-', 1).toULongLong(nullptr, 16) - images.back().base;
+            images.push_back({start, 0, line.mid(slash)});
+        if (end > images.back().base)
+            images.back().size = std::max(images.back().size, end - images.back().base);
         if (line.section(' ', 1, 1).contains('x'))
             executable.insert(images.back().name);
     }

@@ -1,6 +1,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/device/CrashReporter.h"
 #include "platform/device/Hardware.h"
 #include "platform/device/Location.h"
 #include "platform/device/SettingsFile.h"
@@ -46,6 +47,19 @@ TEST(SettingsFile, AFileThatIsNoIniFileGivesOneMessage) {
     EXPECT_EQ(currentLocation(), std::nullopt);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_THAT(messages.first().toStdString(), testing::HasSubstr("line 1 "));
+}
+
+TEST(CrashReport, ADamagedLineOfTheMemoryMapNamesNoImage) {
+    const auto report = device::CrashReport::parse("signal b\nframe 500\nmap\n"
+                                                   "1000-2000 r-xp 00000000 08:01 1 /usr/bin/glimmora\n"
+                                                   "9000-3000 r-xp 00000000 08:01 2 /usr/lib/libc.so.6\n"
+                                                   "4000-ffff r-xp 00000000 08:01 3 /usr/lib/libm.so.6\n"
+                                                   "4000-3000 r-xp 00000000 08:01 3 /usr/lib/libm.so.6\n");
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->imageAt(0x500), nullptr);
+    EXPECT_EQ(report->imageAt(0x1800)->name, "/usr/bin/glimmora");
+    EXPECT_EQ(report->imageAt(0x8000)->name, "/usr/lib/libm.so.6");
+    EXPECT_EQ(report->imageAt(0x10000), nullptr);
 }
 
 TEST(Hardware, GravityFollowsTurnsAndTilts) {
