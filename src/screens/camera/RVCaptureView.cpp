@@ -22,6 +22,9 @@ constexpr double kBoardWidth = 180;
 /// How much of the board is on the screen at rest: its strip, but not the mode chooser.
 constexpr double kBoardShownWidth = 67.5;
 constexpr double kBoardSlide = 90;
+/// Of the controls while the camera starts: as dim as a disabled button.
+constexpr double kStartingAlpha = 0.35;
+constexpr double kReadyFade = 0.3;
 
 const RVCameraConfiguration& settings() {
     return RVConfiguration::instance().cameraConfiguration;
@@ -36,6 +39,8 @@ RVCaptureView::RVCaptureView(const QRectF& frame, Weak<RVCaptureController> capt
       mbView_(add<RVCaptureMBView>(QRectF(0, 0, kBoardWidth, height()))) {
     setClipsToBounds(true);
     setUserInteractionEnabled(false);
+    opView_->setAlpha(kStartingAlpha);
+    mbView_->setAlpha(kStartingAlpha);
     setPickerShown(false);
     mbView_->setGalleryNewItemNum(RVConfiguration::instance().galleryConfiguration.tipNumber);
 
@@ -107,6 +112,15 @@ void RVCaptureView::showCurrentEffectInPicker() {
 void RVCaptureView::showCoverInAnim() {
     cover_->setHidden(false);
     cover_->setStatus(Cover::Closed);
+}
+
+void RVCaptureView::setControlsReady() {
+    if (std::exchange(controlsReady_, true))
+        return;
+    ui::animate(kReadyFade, [this] {
+        opView_->setAlpha(1);
+        mbView_->setAlpha(1);
+    });
 }
 
 void RVCaptureView::controlAnimationWillStart(const RVAction& action) {

@@ -31,6 +31,9 @@ public:
     void updateUI();
     /// Closes the shutter cover; at once, unless it is called inside an animation block.
     void showCoverInAnim();
+    /// The top bar and the main board look disabled until the camera has started, since until then the screen takes
+    /// no touches. They start so, and become ready once.
+    void setControlsReady();
 
     void updateOrientationFrom(device::Orientation from, device::Orientation to, bool animated) override;
 
@@ -54,4 +57,5 @@ private:
     std::shared_ptr<RVCameraAnimationView> cover_;
     std::shared_ptr<RVCaptureMBView> mbView_;
     bool isPickerShown_ = false;
+    bool controlsReady_ = false;
 };

@@ -43,7 +43,11 @@ int& currentModeID() {
 
 RVCaptureViewController::RVCaptureViewController()
     : modeList_(RVModeInfo::enabledModes()), captureController_(std::make_shared<RVCaptureController>(this)),
-      sequences_([this](bool busy) { cameraView_->setUserInteractionEnabled(hasCamera_ && !busy); }) {
+      sequences_([this](bool busy) {
+          cameraView_->setUserInteractionEnabled(hasCamera_ && !busy);
+          if (cameraView_->isUserInteractionEnabled())
+              cameraView_->setControlsReady();
+      }) {
     buttonStealer_.setDelegate(this);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Indicators.h"
 #include "screens/camera/board/RVGalleryButton.h"
 #include "screens/camera/board/RVPVSwitch.h"
+#include "screens/camera/board/RVSelectViewButton.h"
 #include "support/FullDisk.h"
 #include "support/Movies.h"
 #include "support/Process.h"
@@ -93,6 +94,41 @@ TEST_F(Shooting, FromTheHomeWheelToASavedPhotoAndBack) {
     EXPECT_EQ(scene(), RVSceneTag::Home);
     EXPECT_FALSE(left);
     EXPECT_FALSE(import);
+}
+
+// The screen takes no touches until the camera has started, and so its controls must not look ready before then.
+TEST_F(Shooting, WhileTheCameraStartsItsControlsLookDisabled) {
+    useStillScene();
+    RVConfiguration::instance().cameraEnter = true;
+    launch();
+    // White icons and a white shutter on dark ground: a control looks ready when its brightest point is white.
+    const auto looksReady = [this](const ui::View* control) {
+        const QImage screen = screenshot();
+        const QRect area = QRectF(pointOf(*control, {}), control->size()).toAlignedRect() & screen.rect();
+        int brightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                brightest = std::max(brightest, qGray(screen.pixel(x, y)));
+        }
+        return brightest > 200;
+    };
+    bool sawEffects = false;
+    for (double time = 0; !camera().cameraView().isUserInteractionEnabled(); time += 0.1) {
+        ASSERT_LT(time, 10) << "the camera did not start";
+        EXPECT_FALSE(looksReady(&board().captureButton())) << "the shutter at " << time << " s";
+        if (const auto* effects = find<RVSelectViewButton>()) {
+            sawEffects = true;
+            EXPECT_FALSE(looksReady(effects)) << "the effect button at " << time << " s";
+        }
+        wait(0.1);
+    }
+    EXPECT_TRUE(sawEffects);
+    wait(0.3);
+    screenshot("camera-started");
+    EXPECT_TRUE(looksReady(&board().captureButton()));
+    EXPECT_TRUE(looksReady(find<RVSelectViewButton>()));
+    pressShutter();
+    EXPECT_TRUE(waitFor([] { return RVAPVInfo::itemCountWithType() == 1; }, 3));
 }
 
 TEST_F(Shooting, ThePhotoIsTakenAsSoonAsTheCoverHasClosed) {
