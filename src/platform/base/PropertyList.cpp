@@ -68,6 +68,9 @@ QVariant toVariant(plist_t node, int depth) {
         int32_t seconds = 0;
         int32_t microseconds = 0;
         plist_get_date_val(node, &seconds, &microseconds);
+        // libplist garbles the fraction of a date that its seconds cannot hold.
+        if (microseconds < 0 || microseconds >= 1'000'000)
+            microseconds = 0;
         return QDateTime::fromMSecsSinceEpoch(kEpochMilliseconds + seconds * 1000LL + (microseconds + 500LL) / 1000);
     }
     case PLIST_ARRAY: return toList(node, depth);
@@ -87,10 +90,14 @@ Node textNode(const QString& text) {
     return Node(plist_new_string(text.toUtf8().constData()));
 }
 
+// libplist reads the fraction of a second before 2001 as if it lay after the second, so a date before then keeps
+// whole seconds. They are rounded down: rounded towards 2001, the last moments of a year would move into the next.
 Node dateNode(const QDateTime& date) {
     const qint64 milliseconds = date.toMSecsSinceEpoch() - kEpochMilliseconds;
-    const auto seconds = static_cast<int32_t>(std::clamp<qint64>(milliseconds / 1000, INT_MIN, INT_MAX));
-    return Node(plist_new_date(seconds, milliseconds > 0 ? static_cast<int32_t>(milliseconds % 1000 * 1000) : 0));
+    const qint64 seconds = milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+    const auto clamped = static_cast<int32_t>(std::clamp<qint64>(seconds, INT_MIN, INT_MAX));
+    const bool hasFraction = clamped == seconds && seconds >= 0;
+    return Node(plist_new_date(clamped, hasFraction ? static_cast<int32_t>(milliseconds % 1000 * 1000) : 0));
 }
 
 Node arrayNode(const QVariantList& list) {

@@ -46,6 +46,21 @@ TEST(PropertyList, TruncatedDataReadsAsNothingAndGarbledDataIsSurvived) {
     }
 }
 
+TEST(PropertyList, DatesBefore2001KeepTheirSecond) {
+    const QDateTime lastMoment(QDate(2000, 12, 31), QTime(23, 59, 59, 500), Qt::UTC);
+    const QDateTime stored =
+        base::parsePlist(*base::serializePlist(lastMoment, base::PlistFormat::Binary)).toDateTime();
+    EXPECT_EQ(stored, QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59), Qt::UTC));
+
+    // A date so far back that libplist garbles its fraction as well as its seconds is still stored as it reads.
+    const QVariant early =
+        base::parsePlist(QByteArray::fromHex("62706c6973743030d10102516433c6293e5939a08cea080b0d00000"
+                                             "00000000101000000000000000300000000000000000000000000"
+                                             "000016"));
+    ASSERT_TRUE(early.isValid());
+    EXPECT_EQ(base::parsePlist(*base::serializePlist(early, base::PlistFormat::Binary)), early);
+}
+
 TEST(Archive, NestsAndFallsBackOnMissingOrMistypedFields) {
     base::Archive inner("Inner");
     inner.set("rect", QRectF(0.1, -2, 3, 4));
