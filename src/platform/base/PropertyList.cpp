@@ -8,6 +8,7 @@
 #include <plist/plist.h>
 
 #include <climits>
+#include <vector>
 
 namespace base {
 namespace {
@@ -154,6 +155,142 @@ Node toNode(const QVariant& value) {
     }
 }
 
+/// Follows the binary form from its root as libplist does, far enough to find a dictionary key whose UTF-16 text
+/// holds U+0000: libplist reads it, then fails its own assertion and ends the process. A file that this cannot follow
+/// is one that libplist refuses too. Objects that overlap, which no writer makes, may make the same bytes count many
+/// times, so the work is bounded by the file's size, and a file past the bound counts as damaged.
+class BinaryKeyCheck {
+public:
+    explicit BinaryKeyCheck(QByteArrayView data) : data_(data), budget_(4 * quint64(data.size())) {}
+
+    bool passes() {
+        constexpr qsizetype kTrailer = 32;
+        if (data_.size() < qsizetype(sizeof kMagic) + kTrailer || !data_.startsWith(kMagic))
+            return true;
+        const auto trailerAt = quint64(data_.size() - kTrailer);
+        offsetWidth_ = number(trailerAt + 6, 1).value_or(0);
+        referenceWidth_ = number(trailerAt + 7, 1).value_or(0);
+        count_ = number(trailerAt + 8, 8).value_or(0);
+        const quint64 root = number(trailerAt + 16, 8).value_or(0);
+        table_ = number(trailerAt + 24, 8).value_or(0);
+        if (offsetWidth_ < 1 || offsetWidth_ > 8 || referenceWidth_ < 1 || referenceWidth_ > 8 || table_ > trailerAt ||
+            count_ > (trailerAt - table_) / offsetWidth_ || root >= count_)
+            return false;
+
+        visited_.assign(count_, false);
+        checkedKeys_.assign(count_, false);
+        std::vector<quint64> pending{root};
+        while (!pending.empty()) {
+            const quint64 reference = pending.back();
+            pending.pop_back();
+            if (!firstVisit(visited_, reference))
+                continue;
+            const auto at = offsetOf(reference);
+            const auto marker = at ? number(*at, 1) : std::nullopt;
+            if (!marker)
+                return false;
+            const quint64 type = *marker >> 4;
+            if (type != kArray && type != kSet && type != kDictionary)
+                continue;
+            const auto contents = contentsOf(*at);
+            if (!contents)
+                return false;
+            const auto [length, start] = *contents;
+            const quint64 references = type == kDictionary ? 2 * length : length;
+            if (!spend(references) || start > table_ || references > (table_ - start) / referenceWidth_)
+                return false;
+            for (quint64 i = 0; i < references; ++i) {
+                const quint64 item = *number(start + i * referenceWidth_, referenceWidth_);
+                if (item >= count_)
+                    return false;
+                if (type == kDictionary && i < length) {
+                    if (!keyPasses(item))
+                        return false;
+                } else {
+                    pending.push_back(item);
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr char kMagic[] = "bplist00";
+    static constexpr quint64 kUtf16Text = 0x6, kArray = 0xA, kSet = 0xC, kDictionary = 0xD;
+
+    bool keyPasses(quint64 reference) {
+        if (!firstVisit(checkedKeys_, reference))
+            return true;
+        const auto at = offsetOf(reference);
+        const auto marker = at ? number(*at, 1) : std::nullopt;
+        if (!marker)
+            return false;
+        if (*marker >> 4 != kUtf16Text)
+            return true;
+        const auto contents = contentsOf(*at);
+        if (!contents || !spend(contents->first) || contents->second > table_ ||
+            contents->first > (table_ - contents->second) / 2)
+            return false;
+        for (quint64 i = 0; i < contents->first; ++i) {
+            if (*number(contents->second + 2 * i, 2) == 0)
+                return false;
+        }
+        return true;
+    }
+
+    /// The big-endian number of `width` bytes at `at`.
+    std::optional<quint64> number(quint64 at, quint64 width) const {
+        if (at > quint64(data_.size()) || width > quint64(data_.size()) - at)
+            return std::nullopt;
+        quint64 value = 0;
+        for (quint64 i = 0; i < width; ++i)
+            value = value << 8 | quint8(data_[qsizetype(at + i)]);
+        return value;
+    }
+
+    std::optional<quint64> offsetOf(quint64 reference) const {
+        const auto at = number(table_ + reference * offsetWidth_, offsetWidth_);
+        return at && *at < table_ ? at : std::nullopt;
+    }
+
+    /// The count that an object's marker gives, in it or in the number after it, and where its contents start.
+    std::optional<std::pair<quint64, quint64>> contentsOf(quint64 at) const {
+        constexpr quint64 kCountFollows = 0xF, kNumber = 0x1, kWidestNumber = 3;
+        const quint64 marker = *number(at, 1);
+        if ((marker & 0xF) != kCountFollows)
+            return std::pair(marker & 0xF, at + 1);
+        const auto numberMarker = number(at + 1, 1);
+        if (!numberMarker || *numberMarker >> 4 != kNumber || (*numberMarker & 0xF) > kWidestNumber)
+            return std::nullopt;
+        const quint64 width = 1ULL << (*numberMarker & 0xF);
+        const auto count = number(at + 2, width);
+        return count ? std::optional(std::pair(*count, at + 2 + width)) : std::nullopt;
+    }
+
+    static bool firstVisit(std::vector<bool>& visits, quint64 reference) {
+        if (visits[reference])
+            return false;
+        visits[reference] = true;
+        return true;
+    }
+
+    bool spend(quint64 work) {
+        if (work > budget_)
+            return false;
+        budget_ -= work;
+        return true;
+    }
+
+    QByteArrayView data_;
+    quint64 budget_;
+    quint64 offsetWidth_ = 0;
+    quint64 referenceWidth_ = 0;
+    quint64 count_ = 0;
+    quint64 table_ = 0;
+    std::vector<bool> visited_;
+    std::vector<bool> checkedKeys_;
+};
+
 }  // namespace
 
 QVariant parsePlist(const QByteArray& data) {
@@ -161,6 +298,8 @@ QVariant parsePlist(const QByteArray& data) {
         return {};
     // The XML parser takes a file that ends early for a shorter list.
     if (!data.startsWith("bplist") && !data.contains("</plist>"))
+        return {};
+    if (!BinaryKeyCheck(data).passes())
         return {};
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);

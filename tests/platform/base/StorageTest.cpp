@@ -46,6 +46,22 @@ TEST(PropertyList, TruncatedDataReadsAsNothingAndGarbledDataIsSurvived) {
     }
 }
 
+// libplist aborts the process when it is asked for such a key, so they must not reach it.
+TEST(PropertyList, AKeyWithANulCharacterReadsAsNothing) {
+    const char* const files[] = {
+        // {"é\0": true}
+        "62706c6973743030d101026200e9000009080b100000000000000101000000000000000300000000000000000000000000000011",
+        // ["é\0", {"é\0": 1}], where the list's text and the key are one object
+        "62706c6973743030a201026200e90000d101031001080b1013000000000000010100000000000000040000000000000000000000000000"
+        "0015",
+    };
+    for (const char* file : files)
+        EXPECT_FALSE(base::parsePlist(QByteArray::fromHex(file)).isValid()) << file;
+    EXPECT_EQ(
+        base::parsePlist(*base::serializePlist(QVariantList{"é", QVariantMap{{"é", 1}}}, base::PlistFormat::Binary)),
+        (QVariantList{"é", QVariantMap{{"é", 1}}}));
+}
+
 TEST(PropertyList, DatesBefore2001KeepTheirSecond) {
     const QDateTime lastMoment(QDate(2000, 12, 31), QTime(23, 59, 59, 500), Qt::UTC);
     const QDateTime stored =
