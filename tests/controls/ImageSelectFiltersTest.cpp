@@ -21,7 +21,7 @@ TEST_F(ImageSelectFilters, SayWhyTheyRefuse) {
     EXPECT_TRUE(sees("The photo is too small to import"));
     tapText("OK");
 
-    EXPECT_EQ(RVStitchImageSelectFilter::selectImageWithSize({5000, 3000}), PickVerdict::TooBig);
+    EXPECT_EQ(RVStitchImageSelectFilter::selectImageWithSize({9000, 6000}), PickVerdict::TooBig);
     wait();
     EXPECT_TRUE(sees("The photo is too big, please select another one"));
 }

@@ -8,8 +8,8 @@ namespace device {
 
 /// In points, held in portrait.
 inline constexpr QSize kScreenSize{768, 1024};
-/// The largest photo that the device works on, in pixels.
-inline constexpr QSize kPhotoLimit{4000, 3000};
+/// The largest photo that the device works on, in pixels, by its area: 50 megapixels, which a desktop holds well.
+inline constexpr QSize kPhotoLimit{8700, 5800};
 
 inline const QString kModel = QStringLiteral("Tablet");
 inline const QString kSystemName = QStringLiteral("Linux");
