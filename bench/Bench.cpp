@@ -1,8 +1,11 @@
 #include "Bench.h"
 
+#include "support/Paths.h"
 #include "support/Sandbox.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <chrono>
@@ -63,6 +66,17 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return statusMegabytes("VmHWM:");
+}
+
+QString largestPhotographPath() {
+    const QString path = test::scratchPath("largest.jpg");
+    if (!QFileInfo::exists(path)) {
+        const QStringList arguments{"-v",  "error",           "-y",   "-i", test::photographPath(),
+                                    "-vf", "scale=8700:5800", "-q:v", "2",  path};
+        if (QProcess::execute("ffmpeg", arguments) != 0 || !QFileInfo::exists(path))
+            qFatal("The largest photograph could not be made");
+    }
+    return path;
 }
 
 }  // namespace bench

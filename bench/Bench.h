@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,9 @@ double medianSeconds(int runs, const std::function<void()>& work);
 
 double residentMegabytes();
 double peakResidentMegabytes();
+
+/// The sample photograph enlarged to 8700 × 5800, the largest photo that the device works on. Made once per run, by
+/// another program, so that making it adds nothing to this process's memory.
+QString largestPhotographPath();
 
 }  // namespace bench

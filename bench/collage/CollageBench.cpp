@@ -67,7 +67,7 @@ void run() {
     base::writeFile(small, image::encodeJpeg(image::Image::fromFile(test::photographPath(), {640, 480})));
     pickEightCopies(small, "small");
     const double amongSmall = dragFrameSeconds(*window);
-    pickEightCopies(test::photographPath(), "large");
+    pickEightCopies(bench::largestPhotographPath(), "large");
     bench::report("collage.drag", dragFrameSeconds(*window) / amongSmall);
 
     for (const Mode mode : {Mode::Template, Mode::Free, Mode::Joined}) {

@@ -43,7 +43,7 @@ void editAndSave(const std::shared_ptr<RVAPVInfo>& item) {
 
 void run() {
     const QString path = library::mediaPath("IMG_1.jpg");
-    base::copyFile(test::photographPath(), path);
+    base::copyFile(bench::largestPhotographPath(), path);
     library::importFile(path);
     const auto item = RVAPVInfo::lastItem();
 

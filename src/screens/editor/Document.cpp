@@ -2,12 +2,18 @@
 
 #include "common/RVImagePropertyMgr.h"
 #include "frame/RVConfiguration.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "screens/editor/PhotoStore.h"
 
 #include <future>
 
 namespace editor {
 namespace {
+
+/// Where the photo waits while its edited picture is written.
+const QString kPhotoAside = QStringLiteral("EditedPhoto.pixels");
 
 Pipeline pipelineOf(const image::Image& picture) {
     Pipeline pipeline;
@@ -23,15 +29,26 @@ bool Document::load() {
 }
 
 bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
-    const image::Image picture = withMinimumSize(pipeline_.computeFinalResultImage(), lastCropType);
-    if (!picture)
+    const QString aside = base::temporaryPath(kPhotoAside);
+    image::Image picture = withMinimumSize(pipeline_.takeFinalResultImage(aside), lastCropType);
+    const auto keepEditing = [&] {
+        picture = {};
+        if (!pipeline_.takePhotoBack(aside))
+            base::logWarning("The photo that was set aside while saving could not be read again");
+        base::removePath(aside);
         return false;
+    };
+    if (!picture)
+        return keepEditing();
     // The encoder keeps only one core busy, so the next working copy is made meanwhile.
     auto next = std::async(std::launch::async, pipelineOf, picture);
     auto saved = mode == SaveMode::Overwrite && record_ ? overwriteItem(*record_, picture, metadata_)
                                                         : saveAsNewItem(picture, metadata_);
-    if (!saved)
-        return false;
+    if (!saved) {
+        next = {};
+        return keepEditing();
+    }
+    base::removePath(aside);
     record_ = std::move(saved);
     albumPicture_ = {};
     setSelectedImage(next.get());

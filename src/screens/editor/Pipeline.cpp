@@ -2,12 +2,52 @@
 
 #include "common/DeviceInfo.h"
 #include "common/ImageTools.h"
+#include "platform/base/Files.h"
 #include "screens/editor/CropGeometry.h"
+#include "screens/editor/RVImageUtil.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
 
 namespace editor {
 namespace {
 
 constexpr int kPreviewSide = 640;
+constexpr qint64 kPixelBytes = 4;
+
+/// Packed rows, as the effect library takes them.
+bool writePixels(const QString& path, const QImage& bitmap) {
+    QFile file(path);
+    if (!base::makeFolder(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    // Rows of four-byte pixels are packed already.
+    const auto bytes = qint64(bitmap.sizeInBytes());
+    return file.write(reinterpret_cast<const char*>(bitmap.constBits()), bytes) == bytes && file.flush();
+}
+
+/// The rows of `area`, from a file of the whole photo.
+memory::Block readPixels(const QString& path, QSize whole, const QRect& area) {
+    QFile file(path);
+    const qint64 row = area.width() * kPixelBytes;
+    const qint64 bytes = row * area.height();
+    if (bytes <= 0 || bytes > INT_MAX || !file.open(QIODevice::ReadOnly) ||
+        file.size() != qint64(whole.width()) * whole.height() * kPixelBytes)
+        return nullptr;
+    memory::Block pixels(RVMalloc(int(bytes)));
+    if (!pixels)
+        return nullptr;
+    // Whole rows are read at once.
+    const bool wholeRows = area.width() == whole.width();
+    for (int y = 0; y < area.height(); y += wholeRows ? area.height() : 1) {
+        const qint64 at = (qint64(area.top() + y) * whole.width() + area.left()) * kPixelBytes;
+        const qint64 length = wholeRows ? bytes : row;
+        if (!file.seek(at) || file.read(reinterpret_cast<char*>(pixels.get()) + y * row, length) != length)
+            return nullptr;
+    }
+    return pixels;
+}
 
 /// The free side is rounded up.
 QSize fittedInto(QSize size, QSize box) {
@@ -127,6 +167,32 @@ image::Image Pipeline::computeFinalResultImage() const {
     Workpiece work(cutPhoto());
     processAll(work, edits_);
     return work.isIncomplete() ? image::Image() : work.finish();
+}
+
+image::Image Pipeline::takeFinalResultImage(const QString& aside) {
+    const QSize whole = photoSize();
+    if (photoAside_ || !writePixels(aside, originalImage_.bitmap()))
+        return computeFinalResultImage();
+    originalImage_ = {};
+    photoAside_ = whole;
+    const QRect area = edits_.cropRectArea.value_or(QRect({0, 0}, whole));
+    memory::Block pixels = readPixels(aside, whole, area);
+    if (!pixels)
+        return {};
+    Workpiece work(std::move(pixels), area.size());
+    processAll(work, edits_);
+    return work.isIncomplete() ? image::Image() : work.finish();
+}
+
+bool Pipeline::takePhotoBack(const QString& aside) {
+    if (!photoAside_)
+        return true;
+    const QSize whole = *std::exchange(photoAside_, std::nullopt);
+    memory::Block pixels = readPixels(aside, whole, QRect({0, 0}, whole));
+    if (!pixels)
+        return false;
+    originalImage_ = RVImageUtil::convertBitmapRGBA8ToUIImage(std::move(pixels), whole.width(), whole.height());
+    return true;
 }
 
 image::Image Pipeline::cutPhoto() const {

@@ -2,6 +2,8 @@
 
 #include "screens/editor/Stages.h"
 
+#include <optional>
+
 namespace editor {
 
 /// The size at which a photo is edited: its own, unless its area exceeds that of the box, into which it is then fitted.
@@ -28,7 +30,7 @@ public:
     void turn(Turn action);
 
     /// Of the whole photo, as it is turned now.
-    QSize photoSize() const { return originalImage_.pixelSize(); }
+    QSize photoSize() const { return photoAside_.value_or(originalImage_.pixelSize()); }
     /// The small copy with every edit.
     const image::Image& preview() const { return preview_; }
     /// The same with only the crop and the turns.
@@ -37,6 +39,12 @@ public:
     image::Image uncroppedPreview() const;
     /// Null when memory ran out.
     image::Image computeFinalResultImage() const;
+    /// The same, made without holding the whole photo and the final picture at once, since two of the largest photos
+    /// and an encoder's buffers do not fit beside each other: the photo waits in the file `aside` until
+    /// takePhotoBack(). Where that file cannot be written, the photo stays.
+    image::Image takeFinalResultImage(const QString& aside);
+    /// Reads the photo from `aside` again. False when it cannot, and the photo is then null.
+    bool takePhotoBack(const QString& aside);
 
 private:
     enum class Stage { Enhance, Effect, Adjust };
@@ -47,6 +55,8 @@ private:
 
     Edits edits_;
     image::Image originalImage_;
+    /// The size of the photo while it is in a file.
+    std::optional<QSize> photoAside_;
     image::Image sourceImageRotated_;
     image::Image cropedImage_;
     image::Image cropedImageWithEnhance_;

@@ -27,6 +27,9 @@ constexpr std::pair<int, int> kCrosswisePairs[] = {{19, 20}, {22, 23}};
 
 }  // namespace
 
+Workpiece::Workpiece(memory::Block pixels, QSize size)
+    : buffer_(std::move(pixels)), record_(AME_IMAGE::of(buffer_.get(), size.width(), size.height())) {}
+
 void Workpiece::run(AME_INST* effect) {
     if (!buffer_) {
         buffer_ = RVImageUtil::convertUIImageToBitmapRGBA8(picture_);

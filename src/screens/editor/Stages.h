@@ -14,6 +14,8 @@ namespace editor {
 class Workpiece {
 public:
     explicit Workpiece(const image::Image& picture) : picture_(picture.upright()) {}
+    /// Works on pixels that are in a buffer already: rows of `size`, packed.
+    Workpiece(memory::Block pixels, QSize size);
 
     void run(AME_INST* effect);
     void run(int effectID) { run(effects::createInstance(effectID).get()); }

@@ -1,5 +1,6 @@
 #include "screens/editor/Pipeline.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "screens/editor/AdjustSlider.h"
@@ -80,6 +81,37 @@ TEST(Pipeline, ThePreviewIsWhatIsSavedWhateverTheOrderOfEdits) {
         ASSERT_EQ(pipeline.computeFinalResultImage().bitmap(), pipeline.preview().bitmap()) << &step - steps;
     }
     EXPECT_EQ(pipeline.edits().cropRectArea, QRect(70, 10, 70, 100));
+}
+
+TEST(Pipeline, APhotoSetAsideGivesTheSamePictureAndComesBackWhole) {
+    Pipeline pipeline = loaded({160, 120});
+    pipeline.turn(Turn::Left);
+    pipeline.setEffect(65);
+    pipeline.setAdjustments({.contrast = 70});
+    const QString aside = base::temporaryPath("aside.pixels");
+    for (const std::optional<QRect> crop : {std::optional<QRect>(), std::optional(QRect(10, 20, 70, 90))}) {
+        pipeline.setCrop(crop.value_or(QRect()));
+        const QImage expected = pipeline.computeFinalResultImage().bitmap();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(pipeline.takeFinalResultImage(aside).bitmap(), expected);
+        EXPECT_EQ(pipeline.photoSize(), QSize(120, 160));
+        ASSERT_TRUE(pipeline.takePhotoBack(aside));
+        EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
+    }
+
+    // Where nothing can be set aside, the photo stays.
+    const QString blocked = base::temporaryPath("blocked/aside.pixels");
+    ASSERT_TRUE(base::writeFile(base::temporaryPath("blocked"), "in the folder's way"));
+    const QImage expected = pipeline.computeFinalResultImage().bitmap();
+    EXPECT_EQ(pipeline.takeFinalResultImage(blocked).bitmap(), expected);
+    EXPECT_TRUE(pipeline.takePhotoBack(blocked));
+    EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
+
+    // A file that was lost on the way leaves no photo rather than a wrong one.
+    pipeline.takeFinalResultImage(aside);
+    base::removePath(aside);
+    EXPECT_FALSE(pipeline.takePhotoBack(aside));
+    EXPECT_FALSE(pipeline.isLoaded());
 }
 
 TEST(Pipeline, TurnsLeaveAnAbsentCropAbsentAndCanAllBeUndone) {

@@ -1,6 +1,7 @@
 #include "frame/RVConfiguration.h"
 #include "library/MediaImport.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/image/Codec.h"
 #include "screens/editor/Document.h"
@@ -90,6 +91,8 @@ TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     Document document({.record = item});
     ASSERT_TRUE(document.load());
     document.pipeline().turn(Turn::Left);
+    document.pipeline().setEffect(22);
+    const QImage picture = document.pipeline().computeFinalResultImage().bitmap();
     base::removePath(library::mediaPath());
     base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
 
@@ -98,6 +101,9 @@ TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
     EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), item->deminsions());
     EXPECT_TRUE(document.pipeline().edits().isTurned());
+    // The photo, which waited in a file meanwhile, is back as it was, and the file is gone.
+    EXPECT_EQ(document.pipeline().computeFinalResultImage().bitmap(), picture);
+    EXPECT_TRUE(QDir(base::temporaryPath()).isEmpty());
 }
 
 TEST(Saving, OnlyAPhotoIsOverwritten) {
