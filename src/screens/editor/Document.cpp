@@ -1,5 +1,6 @@
 #include "screens/editor/Document.h"
 
+#include "common/DeviceInfo.h"
 #include "common/RVImagePropertyMgr.h"
 #include "frame/RVConfiguration.h"
 #include "platform/base/Files.h"
@@ -14,6 +15,13 @@ namespace {
 
 /// Where the photo waits while its edited picture is written.
 const QString kPhotoAside = QStringLiteral("EditedPhoto.pixels");
+
+/// Whether the photo can wait in a file without taking the room that the save needs: what it writes, JPEG files and a
+/// thumbnail, is always much smaller than the pixels themselves.
+bool hasRoomAside(QSize photo) {
+    constexpr qint64 kPixelBytes = 4;
+    return common::freeDiskSpace() > 2 * kPixelBytes * photo.width() * photo.height();
+}
 
 Pipeline pipelineOf(const image::Image& picture) {
     Pipeline pipeline;
@@ -30,7 +38,9 @@ bool Document::load() {
 
 bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
     const QString aside = base::temporaryPath(kPhotoAside);
-    image::Image picture = withMinimumSize(pipeline_.takeFinalResultImage(aside), lastCropType);
+    image::Image picture = withMinimumSize(hasRoomAside(pipeline_.photoSize()) ? pipeline_.takeFinalResultImage(aside)
+                                                                               : pipeline_.computeFinalResultImage(),
+                                           lastCropType);
     const auto keepEditing = [&] {
         picture = {};
         if (!pipeline_.takePhotoBack(aside))

@@ -24,7 +24,11 @@ bool writePixels(const QString& path, const QImage& bitmap) {
         return false;
     // Rows of four-byte pixels are packed already.
     const auto bytes = qint64(bitmap.sizeInBytes());
-    return file.write(reinterpret_cast<const char*>(bitmap.constBits()), bytes) == bytes && file.flush();
+    if (file.write(reinterpret_cast<const char*>(bitmap.constBits()), bytes) == bytes && file.flush())
+        return true;
+    // Part of a file would take the room that the save needs.
+    file.remove();
+    return false;
 }
 
 /// The rows of `area`, from a file of the whole photo.

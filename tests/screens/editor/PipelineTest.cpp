@@ -6,8 +6,11 @@
 #include "screens/editor/AdjustSlider.h"
 #include "screens/editor/RVEditResource.h"
 #include "screens/editor/RVImageUtil.h"
+#include "support/FullDisk.h"
 #include "support/Paths.h"
 #include "support/gl/Engine.h"
+
+#include <QFileInfo>
 
 namespace editor {
 namespace {
@@ -99,12 +102,18 @@ TEST(Pipeline, APhotoSetAsideGivesTheSamePictureAndComesBackWhole) {
         EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
     }
 
-    // Where nothing can be set aside, the photo stays.
+    // Where nothing can be set aside, or only a part, the photo stays, and no part is left to take up room.
     const QString blocked = base::temporaryPath("blocked/aside.pixels");
     ASSERT_TRUE(base::writeFile(base::temporaryPath("blocked"), "in the folder's way"));
     const QImage expected = pipeline.computeFinalResultImage().bitmap();
     EXPECT_EQ(pipeline.takeFinalResultImage(blocked).bitmap(), expected);
     EXPECT_TRUE(pipeline.takePhotoBack(blocked));
+    {
+        const test::FullDisk disk(1000);
+        EXPECT_EQ(pipeline.takeFinalResultImage(aside).bitmap(), expected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_TRUE(pipeline.takePhotoBack(aside));
     EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
 
     // A file that was lost on the way leaves no photo rather than a wrong one.
