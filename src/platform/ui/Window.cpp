@@ -181,7 +181,10 @@ void Window::sendShake() {
 }
 
 View* Window::hitTest(QPointF point) {
-    if (Application::instance().isIgnoringInteraction() || stage_->isAnimating())
+    // A screen that moves in is not yet where its views are. It stands at its place in the last frame of the move, so
+    // the clock decides, and not the end of the move, which a busy loop may report late.
+    const bool screenMoves = stage_->isAnimating() && remainingTransitionTime() > kFrameInterval;
+    if (Application::instance().isIgnoringInteraction() || screenMoves)
         return nullptr;
     bringSubviewToFront(*overlay_);
     return View::hitTest(point);

@@ -1,6 +1,7 @@
 #include "GalleryJourney.h"
 #include "common/DeviceInfo.h"
 #include "controls/RVActivityIndicator.h"
+#include "frame/SceneSwitching.h"
 #include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Files.h"
 #include "platform/base/UserDefaults.h"
@@ -35,6 +36,18 @@ TEST_F(Browsing, TheEmptyGalleryLeadsToTheCameraAndBackAgain) {
     open();
     tapText("Capture");
     EXPECT_EQ(scene(), RVSceneTag::Capture);
+}
+
+// The gallery moves in for 0.3 s, and in its last frame it stands where it will rest.
+TEST_F(Browsing, HomeTakesATapAsSoonAsTheGalleryHasMovedIn) {
+    addPhotos(2);
+    launch();
+    wait(3);
+    frame::switchToScene(RVSceneTag::Gallery, SceneDirection::FromRight);
+    wait(0.29);
+    screenshot("gallery-moved-in");
+    tapText("Home");
+    EXPECT_EQ(scene(), RVSceneTag::Home);
 }
 
 TEST_F(Browsing, TheEmptyGallerySpeaksChinese) {

@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "support/ui/UiTest.h"
 
 namespace {
@@ -112,6 +114,24 @@ TEST_F(Touching, ASliderFollowsItsThumbWithinItsRange) {
     EXPECT_NEAR(slider->value(), 0.5, 1e-9);
     drag({161, 15}, {590, 15});
     EXPECT_EQ(slider->value(), 1);
+}
+
+// The new screen stands at its place in the last frame of the move, and a busy loop may end the move late.
+TEST_F(Touching, AScreenThatMovesInTakesTouchesFromItsLastFrame) {
+    int taps = 0;
+    const auto next = std::make_shared<ui::ViewController>();
+    const auto button = next->view()->add<ui::Button>(QRectF(0, 0, 100, 100));
+    button->onTap(nullptr, [&] { ++taps; });
+    constexpr double kMove = 0.3;
+    for (const auto& [at, counted] : {std::pair{0.1, 0}, {kMove - 0.01, 1}}) {
+        window().setRootViewController(std::make_shared<ui::ViewController>());
+        wait();
+        taps = 0;
+        window().setRootViewController(next, ui::Transition{.kind = ui::Transition::Kind::Push, .duration = kMove});
+        wait(at);
+        tap(QPointF(50, 50));
+        EXPECT_EQ(taps, counted) << "at " << at << " s";
+    }
 }
 
 }  // namespace
