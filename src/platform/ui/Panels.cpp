@@ -8,7 +8,7 @@ namespace ui::panels {
 
 std::shared_ptr<View> makeBackdrop(const QRectF& frame) {
     auto backdrop = std::make_shared<View>(frame);
-    backdrop->setBackgroundColor({0, 0, 0, 130});
+    backdrop->setBackgroundColor(kBackdropColor);
     backdrop->setAutoresizing(kFlexibleSize);
     return backdrop;
 }

@@ -6,6 +6,8 @@
 namespace ui::panels {
 
 inline constexpr double kFadeDuration = 0.2;
+/// Over what a panel keeps the taps from: dim enough that nothing under it looks ready.
+inline constexpr QColor kBackdropColor{0, 0, 0, 130};
 
 /// Dims an area and swallows its touches. It follows its superview's size.
 std::shared_ptr<View> makeBackdrop(const QRectF& frame);

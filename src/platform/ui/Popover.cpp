@@ -36,7 +36,7 @@ public:
     Stage(Popover& popover, const QRectF& rect, View& in)
         : popover_(&popover), anchorRect_(rect), anchorView_(&in), card_(panels::addCard(*this, popover.contentSize_)) {
         setAutoresizing(kFlexibleSize);
-        setBackgroundColor({0, 0, 0, 70});
+        setBackgroundColor(panels::kBackdropColor);
         card_->setAutoresizing(0);
         const auto content = popover.content_->view();
         content->setFrame(card_->bounds());

@@ -103,4 +103,27 @@ TEST_F(Controllers, SheetsDialogsAndPopoversShieldWhatLiesUnderThem) {
     EXPECT_EQ(taps, 1);
 }
 
+// What a shield takes the taps of must not look ready: each dims what lies under it alike.
+TEST_F(Controllers, APopoverDimsWhatLiesUnderItAsASheetDoes) {
+    const auto under = stage().add<ui::View>(QRectF(600, 500, 100, 100));
+    under->setBackgroundColor(Qt::white);
+    const auto grey = [&] { return qGray(screenshot().pixel(pointOf(*under, {50, 50}).toPoint())); };
+
+    const auto sheet = page("Sheet");
+    sheet->setModalStyle(ui::ViewController::ModalStyle::FormSheet);
+    sheet->setPreferredSize({200, 200});
+    stage().controller()->present(sheet);
+    wait();
+    const int underSheet = grey();
+    sheet->dismiss();
+    wait();
+
+    ui::Popover popover(page("Popover"));
+    popover.setContentSize({200, 200});
+    popover.present({0, 0, 10, 10}, stage());
+    wait();
+    EXPECT_LT(underSheet, 200);
+    EXPECT_EQ(grey(), underSheet);
+}
+
 }  // namespace
