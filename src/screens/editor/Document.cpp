@@ -32,6 +32,8 @@ Pipeline pipelineOf(const image::Image& picture) {
 }  // namespace
 
 bool Document::load() {
+    // What a save that was cut short left behind.
+    base::removePath(base::temporaryPath(kPhotoAside));
     setSelectedImage(pipelineOf(record_ ? image::Image::fromFile(record_->filePath()) : albumPicture_));
     return pipeline_.isLoaded();
 }

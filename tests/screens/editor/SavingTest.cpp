@@ -89,7 +89,10 @@ TEST(Saving, OnlyACopyThatWasMadeIsRecorded) {
 TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     const auto item = addItem(photograph({160, 120}));
     Document document({.record = item});
+    // A photo that a save which was cut short set aside.
+    ASSERT_TRUE(base::writeFile(base::temporaryPath("EditedPhoto.pixels"), QByteArray(76800, 'x')));
     ASSERT_TRUE(document.load());
+    EXPECT_TRUE(QDir(base::temporaryPath()).isEmpty());
     document.pipeline().turn(Turn::Left);
     document.pipeline().setEffect(22);
     const QImage picture = document.pipeline().computeFinalResultImage().bitmap();
