@@ -1,7 +1,5 @@
 #include "controls/RVTipView.h"
 
-#include "platform/base/Timer.h"
-
 namespace {
 
 constexpr double kFadeDuration = 0.3;
@@ -37,16 +35,25 @@ void RVTipView::show(const QString& text) {
 void RVTipView::show() {
     if (!host_)
         return;
+    // A message that comes while another is up takes over its time: what was due for the other is called off.
+    dismissTimer_.stop();
+    const int message = ++message_;
     setCenter(host_->bounds().center());
     host_->addSubview(retained(this));
     setAlpha(0);
     ui::animate(
-        kFadeDuration, [this] { setAlpha(1); },
-        base::tied(this, [this](bool) { base::performAfter(this, duration_, [this] { dissmiss(); }); }));
+        kFadeDuration, [this] { setAlpha(1); }, base::tied(this, [this, message](bool) {
+            if (message == message_)
+                dismissTimer_.start(duration_, [this] { dissmiss(); });
+        }));
 }
 
 void RVTipView::dissmiss() {
-    const auto leave = [this](bool) {
+    dismissTimer_.stop();
+    const int message = message_;
+    const auto leave = [this, message](bool) {
+        if (message != message_)
+            return;  // shown again while it faded
         delegate_.notify(&RVTipViewDelegate::tipViewWillDissmiss);
         removeFromSuperview();
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Timer.h"
 #include "platform/ui/Label.h"
 
 class RVTipViewDelegate {
@@ -10,7 +11,7 @@ public:
 };
 
 /// A toast: a short message that fades in at the middle of a view, stays a moment and fades out. It takes no touches.
-/// A screen keeps one for all its messages.
+/// A screen keeps one for all its messages; a new one replaces the one on show and gets its whole time.
 class RVTipView : public ui::View {
 public:
     RVTipView();
@@ -33,4 +34,7 @@ private:
     Weak<ui::View> host_;
     double duration_ = 0.5;
     Weak<RVTipViewDelegate> delegate_;
+    base::Timer dismissTimer_{this};
+    /// Counts the messages shown, so that the fades of one that was replaced leave the next alone.
+    int message_ = 0;
 };

@@ -110,6 +110,45 @@ TEST_F(SharedControls, TheOverlayAndTheToastKeepEveryMessageWholeInEitherLanguag
     }
 }
 
+struct Goodbyes : base::Object, RVTipViewDelegate {
+    void tipViewWillDissmiss() override { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(SharedControls, EachToastStaysItsWholeTimeAndIsSeenOffOnce) {
+    Goodbyes goodbyes;
+    const auto toast = std::make_shared<RVTipView>();
+    toast->setSuperView(&stage());
+    toast->setDelegate(&goodbyes);
+    toast->setDuration(2);
+    const auto isFullyUp = [&] { return toast->superview() && toast->presentation().alpha == 1; };
+
+    toast->show("No Data");
+    wait(0.4);
+    EXPECT_TRUE(isFullyUp());
+    wait(1.8);
+    EXPECT_TRUE(isFullyUp()) << "at 2.2 s";
+    wait(0.5);
+    EXPECT_FALSE(toast->superview()) << "at 2.7 s";
+    EXPECT_EQ(goodbyes.heard, 1);
+
+    // A message that comes while another is up, or on its way out, gets its own time from its start.
+    for (const double later : {1.0, 2.4}) {
+        SCOPED_TRACE(later);
+        goodbyes.heard = 0;
+        toast->show("Login failed.");
+        wait(later);
+        toast->show("Logged in Successfully");
+        wait(2.2);
+        EXPECT_TRUE(isFullyUp() && sees("Logged in Successfully"));
+        EXPECT_EQ(goodbyes.heard, 0);
+        wait(0.5);
+        EXPECT_FALSE(toast->superview());
+        wait(3);
+        EXPECT_EQ(goodbyes.heard, 1);
+    }
+}
+
 TEST_F(SharedControls, TheSegmentedControlReportsOnlyChanges) {
     const auto page = std::make_shared<ui::ViewController>();
     const auto control = std::make_shared<RVSegmentedControl>(QStringList{"Gallery", "Camera Roll"}, QSizeF(100, 30));
