@@ -120,7 +120,8 @@ void QFFeedbackViewController::postFinished(bool sent) {
     base::UserDefaults::standard().setValue(kContentKey, sent ? QVariant() : suggestionTextView_->text());
     view()->setUserInteractionEnabled(!sent);
     tip_->setDelegate(sent ? this : nullptr);
-    tip_->show(sent ? localized("Feedback has been sent!") + localized("Many thanks for your great support!")
+    // Each sentence on a line of its own: side by side, the English ones would run together as "sent!Many".
+    tip_->show(sent ? localized("Feedback has been sent!") + '\n' + localized("Many thanks for your great support!")
                     : localized("A network error has occurred."));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/device/Usage.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/support/CrashLog.h"
 #include "screens/support/QFContactViewController.h"
@@ -68,6 +69,14 @@ TEST_F(Support, FeedbackIsKeptUntilItHasBeenSent) {
     peer->write("HTTP/1.1 204 No Content\r\n\r\n");
     ASSERT_TRUE(
         test::waitUntil([&] { return !screen<QFFeedbackViewController>()->view()->isUserInteractionEnabled(); }));
+    // The thanks are two sentences, and neither runs into the other.
+    const auto labels = findAll<ui::Label>();
+    const auto thanks =
+        std::ranges::find_if(labels, [](const ui::Label* label) { return label->text().contains("thanks"); });
+    ASSERT_NE(thanks, labels.end());
+    const QStringList lines = (*thanks)->shown().lines;
+    EXPECT_EQ(lines.front(), "Feedback has been sent!");
+    EXPECT_EQ(lines.join(' '), "Feedback has been sent! Many thanks for your great support!");
     ASSERT_TRUE(waitFor([&] { return !screen<QFFeedbackViewController>(); }));
     wait();
     tapText("Feedback");
