@@ -1,13 +1,44 @@
 #include "CaptureTest.h"
+#include "capture/outputs/RMKMediaVideoFileOutput.h"
+#include "platform/av/Buffers.h"
 #include "platform/base/Files.h"
 #include "platform/gl/Director.h"
 #include "support/Movies.h"
 #include "support/capture/Clapper.h"
 
+#include <QLoggingCategory>
+
+#include <mutex>
+
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Hears what the program logs, progress too, for as long as it lives.
+class Listener {
+public:
+    Listener() : previous_(qInstallMessageHandler(hear)) { QLoggingCategory::setFilterRules("glimmora.info=true"); }
+    ~Listener() {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(previous_);
+    }
+
+    static QStringList heard() {
+        const std::scoped_lock lock(mutex_);
+        return heard_;
+    }
+
+private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& message) {
+        const std::scoped_lock lock(mutex_);
+        heard_ << message;
+    }
+
+    QtMessageHandler previous_;
+    static inline std::mutex mutex_;
+    static inline QStringList heard_;
+};
 
 class Movie : public CaptureTest {
 protected:
@@ -47,6 +78,27 @@ TEST_F(Movie, APauseLeavesNoGapInPictureOrSound) {
     EXPECT_NEAR(test::probeDuration(path, "v"), 28 / 30.0, 0.04);
     EXPECT_NEAR(test::probeDuration(path, "a"), 28 / 30.0, 0.08);
     EXPECT_NEAR(test::clapperLag(path).value_or(1), 0, 0.04);
+}
+
+TEST_F(Movie, TakesFramesThatComeInABurstForNoFault) {
+    const auto output = std::make_shared<RMKMediaVideoFileOutput>();
+    output->setVideoType(RMKMediaVideoFileOutput::VideoTrack);
+    output->setSize({64, 48});
+    output->setFilePath(path);
+    const Listener listener;
+    output->startExport();
+    // A late frame and the next one a moment after it, as the camera's timer gives them on a busy machine.
+    for (const av::Seconds time : {0.0, 0.033, 0.1, 0.104, 0.133, 0.2, 0.201, 0.202, 0.233}) {
+        av::VideoFrame frame{.pixels = test::photographOfSize({64, 48}), .time = 5 + time};
+        output->doOutput(&frame);
+    }
+    output->stopExport();
+    test::settle();
+
+    EXPECT_TRUE(base::fileExists(path));
+    EXPECT_EQ(test::movieReadingErrors(path), "");
+    EXPECT_EQ(test::probeStream(path, "v")["nb_read_frames"].toString(), "6");
+    EXPECT_THAT(Listener::heard(), IsEmpty());
 }
 
 TEST_F(Movie, ShowsTheEffectUprightEvenWhileThePreviewSkipsFrames) {

@@ -92,6 +92,9 @@ void RMKMediaVideoFileOutput::doOutput(av::VideoFrame* frame) {
         !(videoType_ & VideoTrack) || !admit(frame->time))
         return;
     const av::Seconds time = frame->time - recording_->skipped;
+    // One that comes a moment after the last is left out, since the movie shows that moment already.
+    if (recording_->writer->hasFrameAt(time))
+        return;
     if (recording_->writer->appendVideo(frame->pixels, time))
         recording_->reached = time;
     else

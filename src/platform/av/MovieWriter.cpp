@@ -78,7 +78,7 @@ bool MovieWriter::appendVideo(const QImage& pixels, Seconds time) {
         return false;
     // A late frame and the next one can come a moment apart. The second is left out: moving it on to the next free
     // beat would keep a steady camera a frame behind its sound for as long as frames kept coming like that.
-    const int64_t beat = std::llround((time - *start_) * kFrameRate);
+    const int64_t beat = beatOf(time);
     if (beat <= lastBeat_)
         return false;
     base::blockUntil([this] { return job_->waitingFrames < kMostWaitingFrames; });
@@ -90,6 +90,14 @@ bool MovieWriter::appendVideo(const QImage& pixels, Seconds time) {
         --job->waitingFrames;
     });
     return true;
+}
+
+bool MovieWriter::hasFrameAt(Seconds time) const {
+    return start_ && lastBeat_ && beatOf(time) <= *lastBeat_;
+}
+
+int64_t MovieWriter::beatOf(Seconds time) const {
+    return std::llround((time - *start_) * kFrameRate);
 }
 
 bool MovieWriter::appendAudio(std::vector<int16_t> samples, Seconds time) {

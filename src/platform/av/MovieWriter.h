@@ -36,6 +36,9 @@ public:
     /// a frame of its sound. False when the frame is not taken: the writer is not ready, or the last frame taken has
     /// that beat already.
     bool appendVideo(const QImage& pixels, Seconds time);
+    /// The movie has a frame at the beat of that time already, and appendVideo() would leave this one out. That is no
+    /// fault: the moment is shown.
+    bool hasFrameAt(Seconds time) const;
 
     /// `time` is that of the first sample. Gaps become silence, and what overlaps earlier sound or lies before the
     /// start is cut, so sound stays with its picture however the times are shifted around a pause.
@@ -50,6 +53,8 @@ public:
 
 private:
     struct Job;
+
+    int64_t beatOf(Seconds time) const;
 
     std::shared_ptr<Job> job_;
     base::OperationQueue queue_;
