@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <limits>
+
 namespace device {
 namespace {
 
@@ -25,17 +27,23 @@ QString outbox() {
     return {};
 }
 
-/// The start of the paths of the outbox's next delivery.
+/// The start of the paths of the outbox's next delivery, numbered after the last one. Empty when no number is left
+/// after it, so that nothing is written over.
 QString nextDelivery() {
     const QDir folder(outbox());
-    int last = 0;
+    qint64 last = 0;
     for (const QString& name : folder.entryList(QDir::Files))
-        last = std::max(last, name.section('-', 0, 0).toInt());
-    return folder.filePath(QString::asprintf("%04d-", last + 1));
+        last = std::max(last, name.section('-', 0, 0).toLongLong());
+    if (last == std::numeric_limits<qint64>::max())
+        return {};
+    return folder.filePath(QStringLiteral("%1-").arg(last + 1, 4, 10, QLatin1Char('0')));
 }
 
 bool deliver(const QString& name, const QByteArray& content) {
-    return !outbox().isEmpty() && base::writeFile(nextDelivery() + name, content);
+    if (outbox().isEmpty())
+        return false;
+    const QString stem = nextDelivery();
+    return !stem.isEmpty() && base::writeFile(stem + name, content);
 }
 
 QString withoutFolders(const QString& fileName) {
@@ -99,7 +107,10 @@ bool hasOtherApps() {
 bool sendToApp(const QString& app, const QVariantMap& details, const std::vector<Attachment>& files) {
     if (!hasOtherApps())
         return false;
-    const QString stem = nextDelivery() + app;
+    const QString delivery = nextDelivery();
+    if (delivery.isEmpty())
+        return false;
+    const QString stem = delivery + app;
     const auto write = [&](const Attachment& file) {
         return base::writeFile(stem + '-' + withoutFolders(file.fileName), file.data);
     };

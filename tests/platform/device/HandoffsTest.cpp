@@ -55,6 +55,22 @@ print(mail['to'], mail['bcc'], mail['subject'][:19], mail.get_body().get_content
         << read.errors.toStdString();
 }
 
+TEST(Handoffs, TheOutboxCountsOnPastTheLargestNumbersAndNeverWritesOverOne) {
+    const QDir outbox(test::scratchPath("numbered outbox"));
+    test::setDeviceValue("handoffs", "outbox", outbox.path());
+    ASSERT_TRUE(base::writeFile(outbox.filePath("2147483647-sms.txt"), "old"));
+    EXPECT_TRUE(sendToApp("wechat", {}, {}));
+    EXPECT_EQ(outbox.entryList(QDir::Files).join(' '), "2147483647-sms.txt 2147483648-wechat.json");
+
+    ASSERT_TRUE(base::writeFile(outbox.filePath("9223372036854775807-sms.txt"), "last"));
+    std::optional<ComposeResult> result;
+    composeText("hello", [&](ComposeResult reported) { result = reported; });
+    base::turnMainLoop();
+    EXPECT_EQ(result, ComposeResult::Failed);
+    EXPECT_FALSE(sendToApp("wechat", {}, {}));
+    EXPECT_EQ(outbox.entryList(QDir::Files).size(), 3);
+}
+
 TEST(Handoffs, MailGoesToTheUsersComposer) {
     const QString program = test::scratchPath("bin/xdg-email");
     const QString pipe = test::scratchPath("arguments");
