@@ -49,16 +49,19 @@ void NavigationController::popTo(const ViewController& controller, bool animated
         return;
     // The one that asks is usually among those that go.
     base::post([leaving = children()] {});
-    changeStack(Edge::Left, animated, [&] {
-        // It still has its navigation controller while it hears that it disappears.
-        if (shown_)
-            shown_->view()->removeFromSuperview();
-        while (children().size() > 1 && topViewController() != &controller)
-            topViewController()->removeFromParent();
-    });
+    changeStack(
+        Edge::Left, animated,
+        [&] {
+            // It still has its navigation controller while it hears that it disappears.
+            if (shown_)
+                shown_->view()->removeFromSuperview();
+            while (children().size() > 1 && topViewController() != &controller)
+                topViewController()->removeFromParent();
+        },
+        Top::ComesBack);
 }
 
-void NavigationController::changeStack(Edge from, bool animated, const std::function<void()>& change) {
+void NavigationController::changeStack(Edge from, bool animated, const std::function<void()>& change, Top shown) {
     if (!isViewLoaded() || !view()->window()) {
         change();
         return;
@@ -66,7 +69,7 @@ void NavigationController::changeStack(Edge from, bool animated, const std::func
     const auto self = retained(this);
     const auto changeAndShow = [&] {
         change();
-        showTop();
+        showTop(shown);
     };
     if (animated) {
         view()->transition({Transition::Kind::Push, from}, changeAndShow);
@@ -91,7 +94,7 @@ void NavigationController::viewWillAppear(bool) {
     withoutAnimation([this] { showTop(); });
 }
 
-void NavigationController::showTop() {
+void NavigationController::showTop(Top shown) {
     const auto top = retained(topViewController());
     if (const auto old = std::exchange(shown_, nullptr); old && old != top) {
         old->navigationItem().changed.disconnect(this);
@@ -106,8 +109,13 @@ void NavigationController::showTop() {
     willShow(*top);
     showBars();
     shownFrame_ = {};
-    placeViews();
+    // A screen that comes back keeps the room it had until it has said, as it appears, which bars it wants: the room
+    // that the one leaving had would resize it twice, and a list in it would lose its place.
+    if (shown == Top::New)
+        placeViews();
     view()->insertSubview(content, 0);
+    if (shown == Top::ComesBack)
+        placeViews();
 }
 
 void NavigationController::showBars() {

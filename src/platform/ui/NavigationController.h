@@ -38,8 +38,10 @@ protected:
     void viewDidLayoutSubviews() override { placeViews(); }
 
 private:
-    void changeStack(Edge from, bool animated, const std::function<void()>& change);
-    void showTop();
+    /// Whether the screen on top is new here, or one that was shown before and so has its place already.
+    enum class Top { New, ComesBack };
+    void changeStack(Edge from, bool animated, const std::function<void()>& change, Top shown = Top::New);
+    void showTop(Top shown = Top::New);
     void showBars();
     void placeViews();
     QRectF contentFrame();

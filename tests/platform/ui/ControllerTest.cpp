@@ -1,6 +1,7 @@
 #include "platform/ui/Indicators.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Popover.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "support/ui/UiTest.h"
 
@@ -18,6 +19,20 @@ struct Page : ui::ViewController {
 
     QStringList& log;
     unsigned orientations = ui::kAllOrientations;
+};
+
+/// A list that fills the screen, which asks for the navigation bar, or not, each time it appears.
+struct ListPage : ui::ViewController {
+    explicit ListPage(bool barHidden) : barHidden(barHidden) {}
+    void viewDidLoad() override {
+        list = view()->add<ui::ScrollView>(view()->bounds());
+        list->setAutoresizing(ui::kFlexibleSize);
+        list->setContentSize({100, 3000});
+    }
+    void viewWillAppear(bool) override { navigationController()->setNavigationBarHidden(barHidden); }
+
+    bool barHidden;
+    std::shared_ptr<ui::ScrollView> list;
 };
 
 struct Log {
@@ -40,6 +55,23 @@ TEST_F(Controllers, NavigationPushesPopsAndReleases) {
     tapText("Back");
     EXPECT_EQ(heard(), "=B -B +A =A");
     EXPECT_FALSE(pushed);
+}
+
+// A screen that hides the bar and goes again must not move the list under it: it comes back where it was.
+TEST_F(Controllers, AScreenThatComesBackIsWhereItWasInItsList) {
+    const auto list = std::make_shared<ListPage>(false);
+    const auto navigation = std::make_shared<ui::NavigationController>(list);
+    show(navigation);
+    wait();
+    list->list->setContentOffset({0, 3000 - list->list->height()});
+    const QPointF end = list->list->contentOffset();
+
+    navigation->push(std::make_shared<ListPage>(true));
+    wait();
+    navigation->pop();
+    wait();
+    EXPECT_EQ(list->view()->frame(), QRectF(0, 44, 1024, 724));
+    EXPECT_EQ(list->list->contentOffset(), end);
 }
 
 TEST_F(Controllers, APortraitScreenTurnsTheDeviceAndLeavingItTurnsItBack) {
