@@ -15,6 +15,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Window.h"
 #include "render/REKGPUEffectData.h"
+#include "screens/editor/Document.h"
 #include "screens/home/FirstStartPass.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/support/CrashReportSender.h"
@@ -66,6 +67,8 @@ bool RVAppDelegate::didFinishLaunching() {
 
     orientation_.start();
     RVDBMgr::instance().open();
+    // Up to the size of a large photo's pixels, which no one else would remove until the next edit.
+    editor::removePhotoSetAside();
     capture_.start();
     window_->makeKeyAndVisible();
     return true;

@@ -4,6 +4,7 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/Paths.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/device/Usage.h"
 #include "platform/ui/Application.h"
@@ -11,6 +12,7 @@
 #include "support/journey/Journey.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -119,6 +121,13 @@ TEST_F(LifeCycle, ObserversOfATurnFindTheValidOrientationUpToDate) {
 
 test::ProcessResult runProgram() {
     return test::run(QCoreApplication::applicationDirPath() + "/glimmora", {});
+}
+
+TEST_F(LifeCycle, AStartRemovesThePhotoThatAnEditorsSaveLeftSetAside) {
+    const QString aside = base::temporaryPath("EditedPhoto.pixels");
+    ASSERT_TRUE(base::writeFile(aside, QByteArray(4096, '\x7f')));
+    start();
+    EXPECT_FALSE(QFileInfo::exists(aside));
 }
 
 TEST_F(LifeCycle, ASecondCopySaysSoAndExits) {

@@ -31,9 +31,12 @@ Pipeline pipelineOf(const image::Image& picture) {
 
 }  // namespace
 
-bool Document::load() {
-    // What a save that was cut short left behind.
+void removePhotoSetAside() {
     base::removePath(base::temporaryPath(kPhotoAside));
+}
+
+bool Document::load() {
+    removePhotoSetAside();
     setSelectedImage(pipelineOf(record_ ? image::Image::fromFile(record_->filePath()) : albumPicture_));
     return pipeline_.isLoaded();
 }

@@ -6,6 +6,9 @@
 
 namespace editor {
 
+/// Removes the photo that a save which was cut short left in its file.
+void removePhotoSetAside();
+
 /// The photo that is being edited: where it comes from, its edits, and the way back into the library.
 class Document {
 public:
