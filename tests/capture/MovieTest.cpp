@@ -1,6 +1,7 @@
 #include "CaptureTest.h"
 #include "capture/outputs/RMKMediaVideoFileOutput.h"
 #include "platform/av/Buffers.h"
+#include "platform/av/MovieWriter.h"
 #include "platform/base/Files.h"
 #include "platform/gl/Director.h"
 #include "support/Movies.h"
@@ -98,6 +99,21 @@ TEST_F(Movie, TakesFramesThatComeInABurstForNoFault) {
     EXPECT_TRUE(base::fileExists(path));
     EXPECT_EQ(test::movieReadingErrors(path), "");
     EXPECT_EQ(test::probeStream(path, "v")["nb_read_frames"].toString(), "6");
+    EXPECT_THAT(Listener::heard(), IsEmpty());
+}
+
+TEST_F(Movie, OneStoppedBeforeItsFirstFrameEndsQuietly) {
+    show(test::photographOfSize({64, 48}));
+    rig.startVideo();
+    runFrames(1);
+    const Listener listener;
+    ASSERT_TRUE(rig.session->startRecordingWithInfo(rig.movieInfo(path)));
+    stop();
+
+    // The session still says that there is no movie, so that its record goes.
+    EXPECT_THAT(rig.heard(kRMKMediaSessionVideoDidFailedNotification), ElementsAre(rig.movieInfo(path)));
+    EXPECT_FALSE(base::fileExists(path));
+    EXPECT_FALSE(base::fileExists(av::partialMoviePath(path)));
     EXPECT_THAT(Listener::heard(), IsEmpty());
 }
 

@@ -110,6 +110,12 @@ bool MovieWriter::appendAudio(std::vector<int16_t> samples, Seconds time) {
 }
 
 void MovieWriter::finish(std::function<void(bool)> completion) {
+    // Stopped before its start, the movie has nothing to hold. That is no fault of the disk to warn of.
+    if (!start_ && status() == Status::Writing) {
+        cancel();
+        base::post([completion = std::move(completion)] { completion(false); });
+        return;
+    }
     job_->move(Status::Writing, Status::Finishing);
     queue_.add([job = job_, completion = std::move(completion)]() mutable {
         job->run([](codec::MovieEncoder& encoder) { encoder.finish(); });
