@@ -8,6 +8,8 @@ namespace {
 constexpr QSizeF kCellSize{83, 85};
 constexpr double kCellMargin = 5;
 constexpr double kTitleHeight = 20;
+/// The longest names ("Shadow Sketch") need more than a label's usual shrinking to fit across an icon.
+constexpr double kTitleMinimumScale = 0.7;
 constexpr double kFrameWidth = 3;
 constexpr double kCategoryWidth = 50;
 const QString kCellIdentifier = QStringLiteral("Item");
@@ -21,6 +23,7 @@ public:
         imageView().setContentMode(ui::ContentMode::AspectFill);
         imageView().setClipsToBounds(true);
         title_->setAlignment(Qt::AlignHCenter);
+        title_->setMinimumScale(kTitleMinimumScale);
     }
 
     void show(const RVSelectViewItemInfo& item, const CellStyle& style) {

@@ -1,17 +1,22 @@
+#include "controls/RVCategorizedSelectView.h"
 #include "frame/RVConfiguration.h"
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
+#include "platform/base/Localization.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/device/Usage.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/editor/PictureView.h"
 #include "screens/editor/RVEditCropView.h"
+#include "screens/editor/RVEditResource.h"
 #include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/chooser/RVShareSSNSButton.h"
 #include "support/Paths.h"
 #include "support/gl/Engine.h"
 #include "support/journey/Journey.h"
+#include "support/ui/TextLines.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -146,6 +151,39 @@ TEST_F(Editor, EachToolRemembersItsChoice) {
     EXPECT_TRUE(sees("Artistic") && sees("Sketch") && findPicture("EffectSelect.png"));
     EXPECT_EQ(shown(), sketched);
 }
+
+class EffectNames : public Editor, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EffectNames, EveryEffectNameShowsWhole) {
+    base::UserDefaults::standard().setValue("AppleLanguages", QStringList{GetParam()});
+    editPhoto();
+    choose({localized("Effect")});
+    // The light effects show first, and the artistic ones have the longest names.
+    const auto& categories = RVEditResource::instance().effectCategories;
+    const auto artistic = std::ranges::find(categories, QString("Artistic"), &RVEditEffectRes::displayName);
+    ASSERT_NE(artistic, categories.end());
+    for (const auto category : {categories.begin(), artistic}) {
+        SCOPED_TRACE(category->displayName.toStdString());
+        if (category != categories.begin())
+            choose({localized(categories.front().displayName), localized(category->displayName)});
+        const RVCategorizedSelectView& strip = *find<RVCategorizedSelectView>();
+        QSet<QString> names;
+        for (const RMKEffectInfoRes& effect : category->effectArray)
+            names << localized(effect.displayName);
+        // The strip holds cells only for what is in sight, so it is scrolled along to its end.
+        for (int step = 0; step < 20 && !names.isEmpty(); ++step) {
+            for (const ui::Label* label : findAll<ui::Label>()) {
+                if (label->isDescendantOf(strip) && names.remove(label->text()))
+                    test::expectWholeTextThatFits(*label);
+            }
+            scroll(centerOf(strip), {-300, 0});
+            wait();
+        }
+        EXPECT_TRUE(names.isEmpty()) << "never seen: " << names.values().join(", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherLanguage, EffectNames, testing::Values("en", "zh-Hans"));
 
 TEST_F(Editor, ACropFollowsTurnsAndFlipsAndIsSavedAsANewItem) {
     editPhoto({900, 675});
