@@ -103,6 +103,9 @@ def play(build, work):
         desktop.kill()
 
         promised = desktop.finished_items() | queued_photos(desktop.listed("AsycRequest.plist"))
+        # Where the editor keeps the photo while it saves the edited picture.
+        aside = desktop.home / "tmp/EditedPhoto.pixels"
+        was_aside = aside.exists()
         desktop.start()
         wait_for("the spinner to stop", lambda: not desktop.listed("ProcessingItems.plist"))
         desktop.quit()
@@ -116,6 +119,7 @@ def play(build, work):
             assert_decodes(desktop.media / name)
             if name.endswith(".mov"):
                 assert_holds_no_more_room(desktop.media / name)
+        assert not aside.exists(), "the photo that a save set aside is left"
         strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
         assert not strays, f"left behind: {strays}"
         # A file gets its record just after its name, so a kill in that instant leaves it whole but unlisted.
@@ -142,7 +146,7 @@ def play(build, work):
         assert all(count <= max(library[contents], 1) for contents, count in copies.items()), \
             "the album holds a copy twice"
         print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "",
-              f"album: {[path.name for path in album]}", flush=True)
+              f"album: {[path.name for path in album]}", "set aside at the kill" if was_aside else "", flush=True)
 
 
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
