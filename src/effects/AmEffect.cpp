@@ -32,7 +32,7 @@ int storeAndMark(AME_INST& inst, T& field, const void* value, Dirty bit) {
 
 template <class Record, class T>
 int storeExtra(AME_INST& inst, T Record::*field, const void* value) {
-    Record* record = inst.extra<Record>();
+    auto* record = inst.extra<Record>();
     return record ? store(record->*field, value) : kAmeRefused;
 }
 

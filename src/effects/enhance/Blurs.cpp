@@ -108,6 +108,7 @@ std::vector<Divisor> weightsInside(std::span<const int> bell, int length) {
     std::partial_sum(bell.begin(), bell.end(), upTo.begin());
     const int radius = static_cast<int>(bell.size()) - 1;
     std::vector<Divisor> divisors;
+    divisors.reserve(length);
     for (int i = 0; i < length; ++i)
         divisors.emplace_back(upTo[std::min(i, radius)] + upTo[std::min(length - 1 - i, radius)] - bell[0]);
     return divisors;

@@ -89,9 +89,7 @@ int CeDefogging(Pixels image) {
     const int shadows = lumas.reachedFromBottom(areaOf(image) * 8 / 100);
     if (shadows < kClearShadows)
         return kAmeOk;
-    const auto isGreyShadow = [=](const Pixel& p) {
-        return (p.max() < shadows) & (p.max() - p.min() < kGreyTolerance);
-    };
+    const auto isGreyShadow = [=](const Pixel& p) { return p.max() < shadows && p.max() - p.min() < kGreyTolerance; };
     if (histogramOf(image, isGreyShadow).counts[1] < shadows / 4)
         return kAmeOk;
 

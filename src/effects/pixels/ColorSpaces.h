@@ -81,7 +81,7 @@ constexpr effects::Pixel Hsv2Rgb_FLOAT(const effects::Hsv& hsv) {
         step = step >= 6 ? step - 6 : step;
         const int edge = step == 0 ? rising : falling;
         const int flat = step < 3 ? top : bottom;
-        return (step == 0) | (step == 3) ? edge : flat;
+        return step == 0 || step == 3 ? edge : flat;
     };
     const int step = std::min(sector, 5);
     return {channel(step + 4), channel(step), channel(step + 2), hsv.alpha};

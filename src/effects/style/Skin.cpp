@@ -43,9 +43,8 @@ int DoFilterWhiteSkinOrdinary(AME_IMAGE& image, AME_INST&) {
         const Pixel two = inks.times(inks.secondary);
         const Pixel reds{one.b / 400, one.g / 400, one.r >> 8};
         const Pixel greens{-(one.b >> 8), one.g >> 8, one.r >> 8};
-        inks.remove(
-            p, either(p.max() == p.r, reds, either(p.max() == p.g, greens, {})),
-            either((p.min() == p.b) | (p.min() == p.r), {two.b >> 8, two.g >> 8, two.r >> 8}, {.g = two.g >> 8}));
+        inks.remove(p, either(p.max() == p.r, reds, either(p.max() == p.g, greens, {})),
+                    either(p.min() == p.b || p.min() == p.r, {two.b >> 8, two.g >> 8, two.r >> 8}, {.g = two.g >> 8}));
     });
     return kAmeOk;
 }
