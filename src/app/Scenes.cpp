@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<ui::ViewController> makeComposer(RVSceneTag from, const SceneInfo&) {
     RVConfiguration::instance().shareConfiguration.fromTag = from;
     return std::make_shared<RVRotatableNaviationController>(std::make_shared<RVMSNSViewController>([] {
-        const auto picker = std::make_shared<RVGalleryViewController>();
+        auto picker = std::make_shared<RVGalleryViewController>();
         picker->setCurState(RVGalleryState::PickForShare);
         return picker;
     }));

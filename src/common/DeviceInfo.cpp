@@ -42,7 +42,7 @@ qint64 freeDiskSpace() {
     struct statvfs disk {};
     if (statvfs(QFile::encodeName(base::homePath()).constData(), &disk) != 0)
         return -1;
-    return static_cast<qint64>(disk.f_bavail * disk.f_frsize);
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
 Orientation validDeviceOrientation() {

@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 
-#include <ranges>
+#include <algorithm>
 
 using Delegate = RVKShareServiceDelegate;
 using TaskStatus = RVKShareTask::Status;
@@ -22,12 +22,10 @@ QString accountsPath() {
     return base::libraryPath("ShareInfo/Sharer.plist");
 }
 
-std::shared_ptr<RVKShareTask> firstOf(auto&& tasks, std::initializer_list<TaskStatus> statuses) {
-    for (const auto& task : tasks) {
-        if (std::ranges::count(statuses, task->status()) > 0)
-            return task;
-    }
-    return nullptr;
+std::shared_ptr<RVKShareTask> firstOf(auto first, auto last, std::initializer_list<TaskStatus> statuses) {
+    const auto found =
+        std::find_if(first, last, [&](const auto& task) { return std::ranges::count(statuses, task->status()) > 0; });
+    return found == last ? nullptr : *found;
 }
 
 }  // namespace
@@ -114,12 +112,12 @@ void RVKShareService::doTask() {
         if (!task->delegate())
             task->setDelegate(this);
     }
-    if (firstOf(tasks_, {TaskStatus::Running}))
+    if (firstOf(tasks_.begin(), tasks_.end(), {TaskStatus::Running}))
         return;
 
-    auto next = firstOf(tasks_ | std::views::reverse, {TaskStatus::Resuming});
+    auto next = firstOf(tasks_.rbegin(), tasks_.rend(), {TaskStatus::Resuming});
     if (!next)
-        next = firstOf(tasks_, {TaskStatus::Ready, TaskStatus::Paused});
+        next = firstOf(tasks_.begin(), tasks_.end(), {TaskStatus::Ready, TaskStatus::Paused});
     if (!next)
         tell(kRVKshareServiceTaskQueueDidFinishNotification, &Delegate::shareServiceTaskQueueDidFinish);
     else if (next->status() == TaskStatus::Paused)
@@ -158,7 +156,7 @@ std::shared_ptr<RVKShareTask> RVKShareService::taskWithTag(int tag) const {
 }
 
 std::shared_ptr<RVKShareTask> RVKShareService::currentRunningTask() const {
-    return firstOf(tasks_, {TaskStatus::Running, TaskStatus::Paused});
+    return firstOf(tasks_.begin(), tasks_.end(), {TaskStatus::Running, TaskStatus::Paused});
 }
 
 int RVKShareService::remainTasksCount() const {

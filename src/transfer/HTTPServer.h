@@ -40,7 +40,9 @@ public:
 
     const QString& documentRoot() const { return documentRoot_; }
     const Weak<WebFileResourceDelegate>& fileResourceDelegate() const { return fileResourceDelegate_; }
-    void setFileResourceDelegate(Weak<WebFileResourceDelegate> delegate) { fileResourceDelegate_ = delegate; }
+    void setFileResourceDelegate(Weak<WebFileResourceDelegate> delegate) {
+        fileResourceDelegate_ = std::move(delegate);
+    }
 
     const std::vector<std::shared_ptr<HTTPConnection>>& connections() const { return connections_; }
 

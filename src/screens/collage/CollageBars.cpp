@@ -35,7 +35,7 @@ constexpr std::pair<Tool, const char*> kToolIcons[] = {
 };
 
 std::vector<Tool> toolsOf(Mode mode) {
-    using enum Tool;
+    using enum CollageBars::Tool;
     switch (mode) {
     case Mode::Free: return {Add, Random, Reset, Save, Edit};
     case Mode::Joined: return {Add, Save, Edit};

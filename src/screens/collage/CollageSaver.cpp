@@ -18,7 +18,7 @@ void save(RVCollageView& view, AlbumCopy albumCopy, std::function<void(SaveResul
     const bool copies = albumCopy == AlbumCopy::Always || (isNew && RVConfiguration::instance().copyCamerRoll);
     const image::Image picture = isNew ? view.getFinalImage() : image::Image();
 
-    const auto finish = [=](std::optional<int> item, bool copyFailed) {
+    const auto finish = [=, done = std::move(done)](std::optional<int> item, bool copyFailed) {
         if (item && isNew) {
             config->isDirty = false;
             config->savedItemID = item;

@@ -34,7 +34,7 @@ constexpr struct {
     {"Decorative Border", "frame_style"}, {"Shading", "frame_pattern"}, {"Background Color", "frame_color"}};
 
 std::vector<Tab> tabsOf(const RVStitchConfiguration& record) {
-    using enum Tab;
+    using enum RVStitchEditView::Tab;
     if (record.stitchMode == Mode::Joined)
         return {Background, Border};
     if (record.stitchMode == Mode::Free)
@@ -45,7 +45,7 @@ std::vector<Tab> tabsOf(const RVStitchConfiguration& record) {
 }
 
 std::vector<Category> categoriesOf(Mode mode) {
-    using enum Category;
+    using enum RVStitchEditView::Category;
     if (mode == Mode::Joined)
         return {Pattern, Color};
     return mode == Mode::Free ? std::vector<Category>() : std::vector{Frame, Pattern, Color};

@@ -32,7 +32,7 @@ void RVAlbumPicker::showRows(std::vector<Row> rows) {
 
 std::shared_ptr<ui::TableCell> RVAlbumPicker::cellForRow(ui::TableView& table, ui::IndexPath path) {
     const QString identifier = "album";
-    const auto cell = table.reuseCell<ui::TableCell>(identifier, identifier);
+    auto cell = table.reuseCell<ui::TableCell>(identifier, identifier);
     const Row& row = rows_[path.row];
     cell->imageView().setImage(row.poster);
     cell->textLabel().setText(row.album.name);

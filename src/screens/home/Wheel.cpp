@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 QPointF CGPointOnEllipse(QPointF center, double longRadius, double shortRadius, double degree) {
     const double angle = qDegreesToRadians(degree);
     return center + QPointF(longRadius * std::cos(angle), shortRadius * std::sin(angle));

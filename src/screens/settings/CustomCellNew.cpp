@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-CustomCellNew::CustomCellNew(const settings::Group& group, double width, Weak<tableCellDelegate> delegate) {
+CustomCellNew::CustomCellNew(const settings::Group& group, double width, const Weak<tableCellDelegate>& delegate) {
     setShowsSelection(false);
     const auto title = contentView().add<ui::Label>(QRectF(10, 0, 300, kTitleHeight), localized(group.name));
     title->setFont(ui::boldFont(15));

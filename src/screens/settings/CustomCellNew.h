@@ -16,7 +16,7 @@ public:
 /// One titled, boxed group of rows.
 class CustomCellNew : public ui::TableCell {
 public:
-    CustomCellNew(const settings::Group& group, double width, Weak<tableCellDelegate> delegate);
+    CustomCellNew(const settings::Group& group, double width, const Weak<tableCellDelegate>& delegate);
 
     static double heightFor(const settings::Group& group);
 };

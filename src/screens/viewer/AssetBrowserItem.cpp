@@ -39,7 +39,7 @@ void AssetBrowserItem::generateThumbnailAsynchronously(QSize size, FillMode mode
         handler({});
         return;
     }
-    base::runInBackground([=, this, owner = base::Owner(this), movie = asset()] {
+    base::runInBackground([=, this, handler = std::move(handler), owner = base::Owner(this), movie = asset()] {
         base::post(owner, [this, handler, still = stillOf(movie, size, crops)] {
             stillFailed_ = still.error.has_value();
             handler(still);

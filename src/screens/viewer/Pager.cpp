@@ -99,7 +99,7 @@ Pager::Page Pager::takePageFor(int index) {
     auto found = std::ranges::find(recycledPages_, itemID, &RVDisplayScrollView::itemID);
     if (found == recycledPages_.end())
         found = recycledPages_.begin();
-    const Page page = *found;
+    Page page = *found;
     recycledPages_.erase(found);
     page->setFrame(frameForPageAtIndex(index));
     if (page->itemID() != itemID)

@@ -31,7 +31,7 @@ av::Composition SimpleEditor::buildComposition() const {
     return composition;
 }
 
-void SimpleEditor::exportVideo(Weak<EditDelegate> delegate) {
+void SimpleEditor::exportVideo(const Weak<EditDelegate>& delegate) {
     const QString path = freeExportPath();
     progressTimer_.startRepeating(kProgressInterval, [this, delegate] {
         if (export_->isExporting())

@@ -25,7 +25,7 @@ public:
     av::Composition buildComposition() const;
 
     /// Writes the composition as a new movie in the documents, and copies that to the device's photo album.
-    void exportVideo(Weak<EditDelegate> delegate);
+    void exportVideo(const Weak<EditDelegate>& delegate);
 
 private:
     std::vector<Clip> clips_;

@@ -31,7 +31,7 @@ constexpr QPointF kSampleOffset{-3, 90};
 constexpr double kSmallestAddressFont = 10;
 
 std::shared_ptr<ui::Label> addAddressLabel(ui::View& parent, const QRectF& frame, double fontSize) {
-    const auto label = parent.add<ui::Label>(frame);
+    auto label = parent.add<ui::Label>(frame);
     label->setFont(ui::font(fontSize));
     label->setTextColor(Qt::black);
     label->setMinimumScale(std::min(1.0, kSmallestAddressFont / fontSize));

@@ -24,8 +24,8 @@ QString asFileName(QString userID) {
 
 }  // namespace
 
-QVariantMap sharekit::loginParams(Weak<RVKAuthorizeDelegate> screen) {
-    return {{kScreenKey, QVariant::fromValue(std::move(screen))}};
+QVariantMap sharekit::loginParams(const Weak<RVKAuthorizeDelegate>& screen) {
+    return {{kScreenKey, QVariant::fromValue(screen)}};
 }
 
 Weak<RVKAuthorizeDelegate> sharekit::loginScreenOf(const QVariantMap& params) {

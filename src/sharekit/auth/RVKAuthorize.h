@@ -22,7 +22,7 @@ public:
 namespace sharekit {
 
 /// The parameters of a login task: the screen, held weakly, under "viewController".
-QVariantMap loginParams(Weak<RVKAuthorizeDelegate> screen);
+QVariantMap loginParams(const Weak<RVKAuthorizeDelegate>& screen);
 Weak<RVKAuthorizeDelegate> loginScreenOf(const QVariantMap& params);
 
 struct Identity {

@@ -146,7 +146,7 @@ void RVKYouTubeSharer::resume_upload(const QVariantMap& params) {
 
 std::shared_ptr<net::HttpRequest> RVKYouTubeSharer::fileRequest(HttpMethod method, qint64 offset,
                                                                 std::chrono::seconds timeout) {
-    const auto request = net::HttpRequest::create(method, location_);
+    auto request = net::HttpRequest::create(method, location_);
     request->setBody({"video/quicktime", {net::FileContent{filePath_, offset}}});
     request->setTimeout(timeout);
     reportProgressOf(*request);

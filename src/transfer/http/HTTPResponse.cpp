@@ -23,7 +23,7 @@ QByteArray HTTPFileResponse::readDataOfLength(qsizetype length) {
 }
 
 QByteArray HTTPDataResponse::readDataOfLength(qsizetype length) {
-    const QByteArray bytes = offset_ < contentLength() ? data_.mid(qsizetype(offset_), length) : QByteArray();
+    QByteArray bytes = offset_ < contentLength() ? data_.mid(qsizetype(offset_), length) : QByteArray();
     offset_ += bytes.size();
     return bytes;
 }

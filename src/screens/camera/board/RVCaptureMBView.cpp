@@ -64,7 +64,7 @@ void RVCaptureMBView::buildStrip() {
     dragHandle_->addGesture<ui::PanGesture>(this, [this](ui::PanGesture& pan) { panAction(pan); });
 }
 
-void RVCaptureMBView::setDelegate(Weak<RVMBViewDelegate> delegate) {
+void RVCaptureMBView::setDelegate(const Weak<RVMBViewDelegate>& delegate) {
     if (std::exchange(delegate_, delegate) != delegate)
         updateResoucesFromDelegate();
 }

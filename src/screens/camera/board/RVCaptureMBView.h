@@ -32,7 +32,7 @@ public:
     explicit RVCaptureMBView(const QRectF& frame);
 
     /// A new delegate is asked for its pictures.
-    void setDelegate(Weak<RVMBViewDelegate> delegate);
+    void setDelegate(const Weak<RVMBViewDelegate>& delegate);
     void updateResoucesFromDelegate();
 
     ui::Button& captureButton() const { return *captureButton_; }

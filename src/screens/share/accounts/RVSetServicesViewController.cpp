@@ -32,7 +32,7 @@ RVSetServicesViewController::RVSetServicesViewController(Use use)
 }
 
 std::shared_ptr<RVRotatableNaviationController> RVSetServicesViewController::presentFrom(ui::ViewController& screen) {
-    const auto container = std::make_shared<RVRotatableNaviationController>(retained(this));
+    auto container = std::make_shared<RVRotatableNaviationController>(retained(this));
     container->setModalStyle(ModalStyle::FormSheet);
     screen.present(container);
     return container;

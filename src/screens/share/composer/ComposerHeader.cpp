@@ -86,7 +86,7 @@ void ComposerHeader::buildToolBar() {
 }
 
 std::shared_ptr<ui::Button> ComposerHeader::addTool(double right, std::function<void()> action) {
-    const auto button =
+    auto button =
         add<ui::Button>(QRectF(QPointF(right - kToolSize.width(), kToolsCenterY - kToolSize.height() / 2), kToolSize));
     button->setExclusiveTouch(true);
     button->onTap(this, std::move(action));

@@ -60,7 +60,7 @@ bool needsCaptionAsPrefix(SharerType network, const Message& message, const QStr
 
 /// `caption` is what the network is sent when the user has nothing to say.
 QString captionedText(SharerType network, const Message& message, const QString& caption) {
-    const QString text = finalShareStringForSharer(network, message);
+    QString text = finalShareStringForSharer(network, message);
     if (text.isEmpty())
         return caption;
     if (!needsCaptionAsPrefix(network, message, text, caption))

@@ -92,7 +92,7 @@ std::shared_ptr<ui::TableCell> RVMSNSUploadView::cellForRow(ui::TableView& table
 
 std::shared_ptr<ui::View> RVMSNSUploadView::viewForHeader(ui::TableView& table, int section) {
     const RVKSharer& account = *destinations_[section].account;
-    const auto header = std::make_shared<View>(QRectF(0, 0, width(), kHeaderHeight));
+    auto header = std::make_shared<View>(QRectF(0, 0, width(), kHeaderHeight));
     const double left = table.margin() + 10;
     const auto label = header->add<ui::Label>(QRectF(left, 9, width() - 2 * left, 20),
                                               account.sharerName() + "     " + account.userName());

@@ -58,6 +58,7 @@ auto isSameAs(const Item& item) {
 template <typename Item>
 std::vector<const Item*> pointersTo(const std::vector<Item>& items) {
     std::vector<const Item*> pointers;
+    pointers.reserve(items.size());
     for (const Item& item : items)
         pointers.push_back(&item);
     return pointers;

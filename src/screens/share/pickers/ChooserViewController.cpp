@@ -24,14 +24,14 @@ template <typename Item>
 using CellOf = std::conditional_t<std::is_same_v<Item, RVKUser>, RVKFriendsChooseCell, RVKTopicChooseCell>;
 
 std::shared_ptr<ui::View> makeSectionHeader(const QString& title, double width) {
-    const auto header = std::make_shared<ui::View>(QRectF(0, 0, width, kHeaderHeight));
+    auto header = std::make_shared<ui::View>(QRectF(0, 0, width, kHeaderHeight));
     header->setContents(image::Image::named("AtCate.png").stretchable(20, 0));
     header->add<ui::Label>(header->bounds().translated(5, 0), title)->setFont(ui::font(15));
     return header;
 }
 
 std::shared_ptr<ui::SearchBar> makeSearchBar(const QString& placeholder, double width) {
-    const auto bar = std::make_shared<ui::SearchBar>(QRectF(0, kStripHeight, width, kSearchBarHeight));
+    auto bar = std::make_shared<ui::SearchBar>(QRectF(0, kStripHeight, width, kSearchBarHeight));
     bar->setAutoresizing(ui::kFlexibleWidth);
     bar->setBackgroundColor(kChooserGround);
     bar->field().setBackgroundColor(kChooserGround.darker());
@@ -78,7 +78,7 @@ void ChooserViewController<Item>::viewDidLoad() {
 
 template <typename Item>
 std::shared_ptr<ui::TableView> ChooserViewController<Item>::addTable() {
-    const auto table = view()->template add<ui::TableView>(view()->bounds());
+    auto table = view()->template add<ui::TableView>(view()->bounds());
     table->setBackgroundColor(kChooserGround);
     table->setSeparatorColor(Qt::transparent);
     table->setAlwaysBounces(Qt::Vertical);

@@ -29,7 +29,7 @@ QString linkOf(const RVKShareTask& task) {
 }
 
 QString linkLineOf(const RVKShareTask& task) {
-    if (const QString link = linkOf(task); !link.isEmpty())
+    if (QString link = linkOf(task); !link.isEmpty())
         return link;
     if (!task.folder().isEmpty())
         return localizedWith("Upload to %s", task.folder());

@@ -94,7 +94,7 @@ void RVKImagePreveiwView::dismiss() {
 }
 
 std::shared_ptr<ui::TableCell> RVKImagePreveiwView::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    const auto row = table.reuseCell<ui::TableCell>(kCellIdentifier, kCellIdentifier);
+    auto row = table.reuseCell<ui::TableCell>(kCellIdentifier, kCellIdentifier);
     row->setShowsSelection(false);
     row->contentView().removeAllSubviews();
     const int firstSlot = path.row * lineCount_;
@@ -111,7 +111,7 @@ std::shared_ptr<ui::View> RVKImagePreveiwView::makeTile(int slot) {
         return std::make_shared<RVKImagePreveiwViewItemView>(share::thumbnailOf(*record().shareKitItemArray[slot - 1]),
                                                              this, [this, slot] { removeItem(slot - 1); });
     }
-    const auto tile = std::make_shared<View>();
+    auto tile = std::make_shared<View>();
     const auto addButton = tile->add<ui::Button>(kPictureFrame);
     addButton->setBackgroundImage(rvImageNamed("AddmoreThumb.png"));
     addButton->onTap(this,

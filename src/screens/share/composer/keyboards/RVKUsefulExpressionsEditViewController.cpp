@@ -45,7 +45,7 @@ std::shared_ptr<ui::TableCell> RVKUsefulExpressionsEditViewController::cellForRo
                                                                                   ui::IndexPath path) {
     if (path.section == kAddNew)
         return addTextFieldCell_;
-    const auto cell = table.reuseCell<ui::TableCell>(kCellIdentifier, kCellIdentifier);
+    auto cell = table.reuseCell<ui::TableCell>(kCellIdentifier, kCellIdentifier);
     cell->setShowsSelection(false);
     cell->textLabel().setText(expressionsArray_[path.row]);
     return cell;
