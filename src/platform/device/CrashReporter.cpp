@@ -15,6 +15,8 @@
 #include <charconv>
 #include <csignal>
 #include <cstring>
+#include <set>
+#include <span>
 
 // A report is lines of "KEY VALUE", with numbers in hexadecimal, followed by the process's memory map.
 

@@ -20,7 +20,7 @@ namespace {
 
 /// Empty when there is none.
 QString outbox() {
-    const QString folder = deviceFile().filePath("handoffs", "outbox");
+    QString folder = deviceFile().filePath("handoffs", "outbox");
     if (folder.isEmpty() || (QDir().mkpath(folder) && QFileInfo(folder).isWritable()))
         return folder;
     deviceFile().reportBadValue("handoffs", "outbox", "a folder that can be written");

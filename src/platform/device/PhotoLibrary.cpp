@@ -119,7 +119,7 @@ image::Image Asset::thumbnail(int side) const {
 }
 
 QString photoLibraryFolder() {
-    const QString folder = deviceFile().filePath("photos", "folder");
+    QString folder = deviceFile().filePath("photos", "folder");
     if (!folder.isEmpty()) {
         if (nearestExisting(folder).isDir())
             return folder;
@@ -144,7 +144,7 @@ std::optional<std::vector<Album>> scanAlbums() {
         albums.back().isSavedPhotos = folder.fileName() == kSavedPhotosAlbum;
     }
     std::erase_if(albums, [](const Album& album) { return album.assets.empty(); });
-    std::ranges::stable_partition(albums, std::not_fn(&Album::isSavedPhotos));
+    std::stable_partition(albums.begin(), albums.end(), std::not_fn(&Album::isSavedPhotos));
     return albums;
 }
 

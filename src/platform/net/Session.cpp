@@ -30,7 +30,7 @@ CookieJar& cookieJar() {
 }
 
 QString prepareTemporaryFolder() {
-    const QString path = base::libraryPath("HttpTemp");
+    QString path = base::libraryPath("HttpTemp");
     if (const QFileInfo folder(path); folder.exists()) {
         // Not every file system knows when a folder was made.
         const QDateTime made = folder.birthTime().isValid() ? folder.birthTime() : folder.lastModified();
