@@ -7,6 +7,9 @@
 namespace base {
 
 struct NotificationCenter::Entry {
+    Entry(Owner observer, Owner sender, Handler handler)
+        : observer(std::move(observer)), sender(std::move(sender)), handler(std::move(handler)) {}
+
     Owner observer;
     Owner sender;
     Handler handler;

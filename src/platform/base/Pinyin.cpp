@@ -4,6 +4,8 @@
 
 #include <unicode/translit.h>
 
+#include <mutex>
+
 namespace base {
 namespace {
 

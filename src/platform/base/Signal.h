@@ -15,7 +15,7 @@ public:
 
     void connect(Owner owner, Callback callback) {
         std::erase_if(slots_, [](const auto& slot) { return slot->owner.wasSet() && !slot->owner; });
-        slots_.push_back(std::make_shared<Slot>(std::move(owner), std::move(callback)));
+        slots_.push_back(std::make_shared<Slot>(Slot{std::move(owner), std::move(callback)}));
     }
 
     void disconnect(const Owner& owner) {
