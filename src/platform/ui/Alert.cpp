@@ -72,7 +72,7 @@ void Dialog::build() {
     } else {
         std::vector<int> order(buttons_.size());
         std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_partition(order, [this](int index) { return index != cancelIndex_; });
+        std::stable_partition(order.begin(), order.end(), [this](int index) { return index != cancelIndex_; });
         for (const int index : order) {
             addButton(*card, index, {kPadding, y, kInnerWidth, kButtonHeight});
             y += kButtonHeight + kGap;

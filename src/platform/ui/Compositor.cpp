@@ -189,7 +189,8 @@ void Compositor::paintInOwnSpace(View& view, const Appearance& look, QPainter& p
 }
 
 void Compositor::paintTransition(View& view, const Appearance& look, const Track& track, QPainter& painter) const {
-    const auto& [transition, old] = *track.outgoing;
+    const Transition& transition = track.outgoing->transition;
+    const QImage& old = track.outgoing->picture;
     const double progress = track.run->progress();
     const QRectF& bounds = look.bounds;
     const QPointF travel = towards(transition.edge, bounds.size());
@@ -304,8 +305,8 @@ void Compositor::paintContent(View& view, const Appearance& look, QPainter& pain
             painter.setClipRect(grown(bounds, 1), Qt::IntersectClip);
         view.draw(painter, bounds);
     }
-    for (size_t i = 0; i < view.subviews_.size(); ++i)
-        paintPlaced(*view.subviews_[i], painter);
+    for (const auto& subview : view.subviews_)
+        paintPlaced(*subview, painter);
     if (onScreen_)
         view.drawOverSubviews(painter, bounds);
 }

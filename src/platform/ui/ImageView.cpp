@@ -7,7 +7,9 @@ ImageView::ImageView(const QRectF& frame, image::Image image) : View(frame) {
     setImage(std::move(image));
 }
 
-ImageView::ImageView(image::Image image, image::Image highlightedImage) : ImageView(QRectF({}, image.size()), image) {
+ImageView::ImageView(image::Image image, image::Image highlightedImage) : View(QRectF({}, image.size())) {
+    setUserInteractionEnabled(false);
+    setImage(std::move(image));
     highlightedImage_ = std::move(highlightedImage);
 }
 

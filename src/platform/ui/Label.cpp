@@ -50,8 +50,8 @@ struct Label::Fitted {
     }
 };
 
-Label::Label(const QRectF& frame, const QString& text)
-    : View(frame), text_(text), font_(ui::font(17)), color_(palette::kText) {
+Label::Label(const QRectF& frame, QString text)
+    : View(frame), text_(std::move(text)), font_(ui::font(17)), color_(palette::kText) {
     setUserInteractionEnabled(false);
 }
 

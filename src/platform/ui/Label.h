@@ -11,7 +11,7 @@ namespace ui {
 /// break. It takes no touches.
 class Label : public View {
 public:
-    explicit Label(const QRectF& frame = {}, const QString& text = {});
+    explicit Label(const QRectF& frame = {}, QString text = {});
 
     const QString& text() const { return text_; }
     void setText(const QString& text);

@@ -14,7 +14,7 @@ class TableView;
 struct IndexPath {
     int section = 0;
     int row = 0;
-    auto operator<=>(const IndexPath&) const = default;
+    auto operator<=>(const IndexPath&) const = default;  // NOLINT(modernize-use-nullptr): its zero is no pointer
 };
 
 /// A table's data source and delegate in one.

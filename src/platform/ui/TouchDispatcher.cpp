@@ -34,7 +34,8 @@ std::shared_ptr<TouchDispatcher::Contact> TouchDispatcher::land(const Finger& fi
     const bool repeats = contacts_.empty() && base::now() - lastTap_.timestamp <= kMultiTapInterval &&
                          QLineF(lastTap_.position, at).length() <= kMultiTapDistance;
     auto contact = std::make_shared<Contact>(
-        finger.id, std::make_shared<Touch>(at, at, at, repeats ? lastTap_.tapCount + 1 : 1, base::now(), &view));
+        Contact{finger.id,
+                std::make_shared<Touch>(Touch{at, at, at, repeats ? lastTap_.tapCount + 1 : 1, base::now(), &view})});
     if (mayReceive(view))
         contact->receiver = retained(&view);
     for (View* holder = &view; holder; holder = holder->superview()) {
