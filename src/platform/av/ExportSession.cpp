@@ -31,7 +31,7 @@ MovieSettings settingsFor(const Composition& composition) {
 
 /// A clip that is stored another way round, or in another shape, is turned like the first and fitted on black.
 QImage conformed(const QImage& picture, int rotation, const VideoSettings& settings) {
-    const QImage turned = picture.transformed(QTransform().rotate(rotation - settings.rotation));
+    QImage turned = picture.transformed(QTransform().rotate(rotation - settings.rotation));
     if (turned.size() == settings.size)
         return turned;
 

@@ -227,7 +227,7 @@ QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata) try
     picture->setExifData(data);
     picture->writeMetadata();
     Exiv2::BasicIo& io = picture->io();
-    return QByteArray(reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size()));
+    return {reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size())};
 } catch (const std::exception& error) {
     qWarning("Could not write the picture's tags: %s", error.what());
     return {};

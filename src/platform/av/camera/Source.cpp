@@ -87,7 +87,7 @@ SourceName backSource() {
 SourceName frontSource() {
     if (const auto configured = configuredSource(QStringLiteral("front")))
         return *configured;
-    const SourceName back = backSource();
+    SourceName back = backSource();
     if (back.kind == Kind::Webcam) {
         for (const QString& webcam : findWebcams()) {
             if (webcam != QFileInfo(back.path).canonicalFilePath())
