@@ -2,6 +2,8 @@
 
 #include <QTransform>
 
+#include <span>
+
 namespace {
 
 constexpr int kSideMultiple = 4;

@@ -64,7 +64,9 @@ bool AlbumExport::enqueue(const Records& records, bool counts, base::Owner owner
     }
     startTimer_.stop();
     counts_ = counts;
-    finished_ = finished ? base::tied(std::move(owner), finished) : finished;
+    finished_ = nullptr;
+    if (finished)
+        finished_ = base::tied(std::move(owner), std::move(finished));
     RVSaveToTool& queue = RVSaveToTool::sharedManager();
     queue.reset();
     queue.setDelegate(this);

@@ -59,7 +59,7 @@ void dropDerivedPictures(const QString& fileName) {
 /// The rows of the search table that matched `condition`, or nothing when the database did not take the change.
 std::optional<Connection::Rows> deleteRows(Connection& database, const QString& condition, const QVariant& value) {
     const QString matching = " FROM APVInfoSearch WHERE " + condition;
-    const auto rows = database.run("SELECT itemID, fileName" + matching, {value});
+    auto rows = database.run("SELECT itemID, fileName" + matching, {value});
     if (!rows || !database.run("DELETE FROM APVInfo WHERE itemID IN (SELECT itemID" + matching + ')', {value}) ||
         !database.run("DELETE" + matching, {value}))
         return std::nullopt;

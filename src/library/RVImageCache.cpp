@@ -122,7 +122,7 @@ RVImageCache::Task RVImageCache::request(Pool pool, const QString& key, RVImageA
                                          const Requester& requester) {
     const std::scoped_lock lock(mutex_);
     const Task known = find(pool, key);
-    const Task task = known ? known : std::make_shared<RVImageAsynLoadTask>(pool, key, std::move(loader));
+    Task task = known ? known : std::make_shared<RVImageAsynLoadTask>(pool, key, std::move(loader));
     task->addRequester(requester);
     if (!known)
         enqueue(task);

@@ -4,6 +4,8 @@
 #include "platform/base/Text.h"
 #include "render/REKEffectInfo.h"
 
+#include <QRgb>
+
 namespace {
 
 /// All zeros unless the text has exactly that many parts.

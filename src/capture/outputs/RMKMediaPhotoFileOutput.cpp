@@ -114,8 +114,7 @@ QByteArray RMKMediaPhotoFileOutput::encode(const RMKMemObject& picture) const {
     if (latitude_ != 0 || longitude_ != 0)
         tags.setGPSLocation({.coordinate = image::Metadata::Position{latitude_, longitude_}, .timestamp = moment});
 
-    const QByteArray jpeg =
-        image::encodeJpeg(image::Image(picture.image()), image::kDefaultJpegQuality, tags.properties());
+    QByteArray jpeg = image::encodeJpeg(image::Image(picture.image()), image::kDefaultJpegQuality, tags.properties());
     if (jpeg.isEmpty())
         base::logWarning("***Could not create data from image destination ***");
     return jpeg;
