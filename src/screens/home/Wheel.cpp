@@ -50,14 +50,16 @@ double Wheel::degreeOf(int item) const {
 }
 
 int Wheel::nearestToFront() const {
-    return std::ranges::min({0, 1, 2, 3}, {}, [this](int item) { return std::abs(toFront(degreeOf(item))); });
+    const auto distance = [this](int item) { return std::abs(toFront(degreeOf(item))); };
+    return std::min({0, 1, 2, 3}, [&](int a, int b) { return distance(a) < distance(b); });
 }
 
 int Wheel::nextToArrive() const {
-    return std::ranges::min({0, 1, 2, 3}, {}, [this](int item) {
+    const auto remaining = [this](int item) {
         const double way = toFront(degreeOf(item)) * (clockwise_ ? 1 : -1);
         return way < 0 ? way + 360 : way;
-    });
+    };
+    return std::min({0, 1, 2, 3}, [&](int a, int b) { return remaining(a) < remaining(b); });
 }
 
 void Wheel::turn(double degrees) {

@@ -25,7 +25,7 @@ std::vector<settings::Group> settings::readGroups() {
     for (const char* name : {"Photo", "Video", "Share", "General"}) {
         if (std::ssize(groups) == list.size())
             break;
-        Group& group = groups.emplace_back(name);
+        Group& group = groups.emplace_back(Group{name});
         for (const QVariant& entry : list[name].toList()) {
             const QVariantMap row = entry.toMap();
             group.rows.push_back({row["Icon"].toString(), row["Name"].toString(), row["BtnText"].toString(),
