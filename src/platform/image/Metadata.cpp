@@ -8,6 +8,7 @@
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/xmp_exiv2.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -165,6 +166,37 @@ void addRequiredEntries(Exiv2::ExifData& data) {
     addUnlessPresent(data, "Exif.Photo.ComponentsConfiguration", bytes({1, 2, 3, 0}));  // Y, Cb, Cr
 }
 
+/// Rational or whole, as EXIF keeps a resolution; 0 when the tag is missing or empty.
+double numberOf(const Exiv2::ExifData& data, const char* key) {
+    const auto found = data.findKey(Exiv2::ExifKey(key));
+    return found == data.end() || found->count() == 0 ? 0 : found->toFloat(0);
+}
+
+/// Gives the JFIF header the resolution of the EXIF tags, so that the two agree as a camera's writer has them. Qt
+/// writes a picture's default of 96 dots an inch there, where the tags say 72. A JPEG without that header is left as it
+/// is.
+void matchJfifDensity(QByteArray& jpeg, const Exiv2::ExifData& data) {
+    // FF D8, FF E0, length, "JFIF\0", version (2), unit, X density (2), Y density (2)
+    constexpr qsizetype kUnit = 13;
+    constexpr int kShortestHeader = 16;
+    if (jpeg.size() < kUnit + 5 || !jpeg.startsWith("\xFF\xD8\xFF\xE0") || jpeg.mid(6, 5) != QByteArray("JFIF", 5) ||
+        (uchar(jpeg[4]) << 8 | uchar(jpeg[5])) < kShortestHeader)
+        return;
+    enum JfifUnit : char { kDotsAnInch = 1, kDotsACentimetre = 2 };
+    constexpr int kInches = 2, kCentimetres = 3;
+    const double unit = numberOf(data, "Exif.Image.ResolutionUnit");
+    if (unit != kInches && unit != kCentimetres)
+        return;
+    const auto density = [](double number) { return uint16_t(std::clamp(std::lround(number), 1L, 65535L)); };
+    const uint16_t x = density(numberOf(data, "Exif.Image.XResolution"));
+    const uint16_t y = density(numberOf(data, "Exif.Image.YResolution"));
+    jpeg[kUnit] = unit == kInches ? kDotsAnInch : kDotsACentimetre;
+    jpeg[kUnit + 1] = char(x >> 8);
+    jpeg[kUnit + 2] = char(x & 0xFF);
+    jpeg[kUnit + 3] = char(y >> 8);
+    jpeg[kUnit + 4] = char(y & 0xFF);
+}
+
 }  // namespace
 
 QDateTime Metadata::dateTaken() const {
@@ -221,13 +253,17 @@ QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata) try
         data["Exif.Photo.PixelXDimension"] = uint32_t(picture->pixelWidth());
         data["Exif.Photo.PixelYDimension"] = uint32_t(picture->pixelHeight());
     }
-    if (picture->imageType() == Exiv2::ImageType::jpeg)
+    const bool isJpeg = picture->imageType() == Exiv2::ImageType::jpeg;
+    if (isJpeg)
         addRequiredEntries(data);
     picture->clearMetadata();  // the tags are replaced, not merged, as if none had been read
     picture->setExifData(data);
     picture->writeMetadata();
     Exiv2::BasicIo& io = picture->io();
-    return {reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size())};
+    QByteArray written(reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size()));
+    if (isJpeg)
+        matchJfifDensity(written, data);
+    return written;
 } catch (const std::exception& error) {
     qWarning("Could not write the picture's tags: %s", error.what());
     return {};

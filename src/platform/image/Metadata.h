@@ -68,7 +68,7 @@ std::optional<Metadata> metadataOfData(const QByteArray& data);
 
 /// A JPEG or PNG with its tags replaced. Unknown tags and unfit values are left out. The EXIF pixel size is the stored
 /// picture's, and a JPEG also gets the tags that a standard reader requires (versions, colour space, resolution) where
-/// `metadata` has none. Empty on failure.
+/// `metadata` has none; its JFIF header then gives the same resolution. Empty on failure.
 QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata);
 
 }  // namespace image

@@ -171,6 +171,12 @@ TEST(Metadata, EveryJpegCarriesWhatAStandardReaderRequires) {
         const auto read = metadataOfFile(path).value();
         EXPECT_EQ(read.exif.value(tag::kPixelXDimension), 32);
         EXPECT_EQ(read.exif.value(tag::kPixelYDimension), 16);
+        // The JFIF header and the tags give one resolution, a camera's own where it gave one.
+        const QString resolution = name == std::string("tagged") || name == std::string("retagged") ? "300" : "72";
+        const QStringList arguments{
+            "-s3", "-JFIF:XResolution", "-JFIF:YResolution", "-JFIF:ResolutionUnit", "-IFD0:XResolution", path};
+        EXPECT_EQ(test::run("exiftool", arguments).output,
+                  QStringList({resolution, resolution, "inches", resolution}).join('\n') + '\n');
     }
     // What the camera said of itself stands.
     const Metadata read = metadataOfData(pictures[2].second).value();
