@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/device/PhotoLibrary.h"
 #include "screens/editor/PhotoStore.h"
 
 #include <future>
@@ -37,8 +38,21 @@ void removePhotoSetAside() {
 
 bool Document::load() {
     removePhotoSetAside();
-    setSelectedImage(pipelineOf(record_ ? image::Image::fromFile(record_->filePath()) : albumPicture_));
+    setSelectedImage(pipelineOf(uneditedPhoto()));
     return pipeline_.isLoaded();
+}
+
+image::Image Document::uneditedPhoto() {
+    if (record_)
+        return image::Image::fromFile(record_->filePath());
+    if (albumUrl_.isEmpty())
+        return albumPicture_;
+    // The picture that came with the photo serves once: kept beside the working copy, it would stay in memory while a
+    // save sets the working copy aside.
+    if (albumPicture_)
+        return std::exchange(albumPicture_, {});
+    const auto asset = device::assetForUrl(albumUrl_);
+    return asset ? asset->fullImage() : image::Image();
 }
 
 bool Document::save(SaveMode mode, RVCropViewType lastCropType) {

@@ -14,9 +14,12 @@ class Document {
 public:
     enum class SaveMode { Overwrite, AsNew };
 
-    explicit Document(const EditTarget& target) : record_(target.record), albumPicture_(target.originalImage) {}
+    explicit Document(const EditTarget& target)
+        : record_(target.record), albumPicture_(target.originalImage), albumUrl_(target.referenceURL) {}
 
-    /// Reads the photo afresh, without edits. False when it cannot be decoded.
+    /// Reads the photo afresh, without edits. False when it cannot be decoded. A photo of the device's library that
+    /// came with its address is held only by the working copy, as one of the app's own items is: a later load reads its
+    /// file again.
     bool load();
 
     /// After a save, the saved picture and its item are what is edited. After a failure, nothing has changed.
@@ -33,9 +36,11 @@ public:
 
 private:
     void setSelectedImage(Pipeline unedited);
+    image::Image uneditedPhoto();
 
     std::shared_ptr<RVAPVInfo> record_;
     image::Image albumPicture_;
+    QUrl albumUrl_;
     std::shared_ptr<RVAPVInfo> selectFromCameraRollApvInfo_;
     image::Metadata metadata_;
     Pipeline pipeline_;

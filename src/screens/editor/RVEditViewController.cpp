@@ -46,10 +46,16 @@ void reportFailure(const QString& message) {
     ui::showAlert(localized("Attention"), localized(message), localized("OK"));
 }
 
+/// The document alone holds the photo, so that a save can free it.
+EditTarget withoutPhoto(EditTarget target) {
+    target.originalImage = {};
+    return target;
+}
+
 }  // namespace
 
 RVEditViewController::RVEditViewController(const EditTarget& editTargetInfo)
-    : editTargetInfo_(editTargetInfo), document_(editTargetInfo) {}
+    : editTargetInfo_(withoutPhoto(editTargetInfo)), document_(editTargetInfo) {}
 
 void RVEditViewController::loadView() {
     if (ui::NavigationController* container = navigationController()) {

@@ -12,6 +12,7 @@
 #include "support/gl/Engine.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace editor {
 namespace {
@@ -129,6 +130,33 @@ TEST(Saving, TinyCropsAreEnlargedAndTallPicturesGetShapedThumbnails) {
     EXPECT_EQ(enlarged({30, 30}, Original), QSize(30, 30));
     EXPECT_EQ(thumbnailSizeFor({2448, 3264}), QSize(144, 192));
     EXPECT_EQ(thumbnailSizeFor({1000, 1000}), QSize(148, 148));
+}
+
+TEST(Saving, APhotoOfTheLibraryIsHeldOnlyByTheWorkingCopyAndReadAgainOnReload) {
+    const QString path = device::photoLibraryFolder() + "/Holiday/one.jpg";
+    ASSERT_TRUE(base::makeFolder(QFileInfo(path).path()));
+    ASSERT_TRUE(base::writeFile(path, image::encodeJpeg(photograph({1000, 750}))));
+    const device::Asset asset = device::assetForUrl(QUrl::fromLocalFile(path)).value();
+    // Larger than the preview, so that only the editor and this copy share the handed-over pixels.
+    const QImage probe = asset.fullImage().bitmap();
+    Document document({.originalImage = image::Image(probe), .referenceURL = asset.url()});
+    ASSERT_TRUE(document.load());
+    document.pipeline().setEffect(22);
+    const QImage expected = document.pipeline().computeFinalResultImage().bitmap();
+
+    // As a save does: with the working copy set aside, nothing of the editor's is left holding the photo.
+    const QString aside = base::temporaryPath("aside.pixels");
+    EXPECT_EQ(document.pipeline().takeFinalResultImage(aside).bitmap(), expected);
+    EXPECT_TRUE(probe.isDetached());
+    ASSERT_TRUE(document.pipeline().takePhotoBack(aside));
+
+    // Discarding the changes reads the library's file again.
+    ASSERT_TRUE(document.load());
+    EXPECT_EQ(document.pipeline().photoSize(), QSize(1000, 750));
+    document.pipeline().setEffect(22);
+    EXPECT_EQ(document.pipeline().computeFinalResultImage().bitmap(), expected);
+    ASSERT_TRUE(document.save(AsNew));
+    EXPECT_FALSE(document.isFromCameraRoll());
 }
 
 TEST(Saving, CancellingAShareRemovesOnlyTheItemMadeForIt) {
