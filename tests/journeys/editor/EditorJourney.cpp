@@ -19,6 +19,7 @@
 #include "support/ui/TextLines.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -247,6 +248,24 @@ TEST_F(Editor, APhotoOfTheDeviceIsSharedAndSavedAsANewItem) {
     choose({"Weight"});
     tapPicture("editDone.png");
     EXPECT_TRUE(sees("Overwrite Original"));
+}
+
+TEST_F(Editor, DiscardingTheChangesToAPhotoOfTheDeviceReadsItsFileAgain) {
+    const QString path = device::photoLibraryFolder() + "/Holiday/one.jpg";
+    ASSERT_TRUE(base::makeFolder(QFileInfo(path).path()));
+    ASSERT_TRUE(base::writeFile(path, base::readFile(test::photographPath()).value()));
+    const device::Asset asset = device::assetForUrl(QUrl::fromLocalFile(path)).value();
+    edit({.originalImage = asset.fullImage(), .referenceURL = asset.url(), .fromTag = RVSceneTag::Home});
+    const QImage original = shown();
+    choose({"Auto"});
+    EXPECT_NE(shown(), original);
+    tapPicture("editCancel.png");
+    choose({"Discard changes"});
+    EXPECT_EQ(shown(), original);
+    choose({"Auto"});
+    save("Save");
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_EQ(image::Image::fromFile(RVAPVInfo::lastItem()->filePath()).pixelSize(), asset.dimensions());
 }
 
 TEST_F(Editor, WhatWasSavedIsWhatGetsShared) {
