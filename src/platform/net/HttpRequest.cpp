@@ -70,6 +70,16 @@ QString methodName(HttpMethod method) {
     return {};
 }
 
+bool endsShortOfItsLength(const HttpResponse& response, qint64 received) {
+    // A compressed body arrives unpacked, and its length no longer compares with the one sent.
+    const QString encoding = response.header("Content-Encoding").trimmed();
+    if (response.status == 204 || response.status == 304 || !(encoding.isEmpty() || encoding == "identity"))
+        return false;
+    bool readable = false;
+    const qint64 promised = response.header("Content-Length").trimmed().toLongLong(&readable);
+    return readable && received < promised;
+}
+
 QString HttpResponse::text() const {
     static const QRegularExpression kCharset(R"(charset\s*=\s*"?([\w.:-]+))",
                                              QRegularExpression::CaseInsensitiveOption);
@@ -164,8 +174,11 @@ void HttpRequest::takeArrivedBytes() {
 
 void HttpRequest::transferDidEnd() {
     const HttpResponse response = responseOf(*reply_);
+    const qint64 received = response.body.size() + (download_ ? download_->pos() : 0);
     if (const auto failure = failureOf(reply_->error(), response.status))
         end(*failure);
+    else if (endsShortOfItsLength(response, received))
+        end(HttpError::ConnectionFailure);
     else if (isRedirection(response))
         redirect(response);
     else if (download_ && isSuccess(response.status) && !keepDownload())

@@ -40,6 +40,10 @@ struct HttpResponse {
     QString text() const;
 };
 
+/// True when the reply's "Content-Length" promises more than the `received` bytes of its body: the connection broke
+/// off, even where the transfer ended without an error. A compressed body is not compared.
+bool endsShortOfItsLength(const HttpResponse& response, qint64 received);
+
 /// One HTTP exchange, for the main thread. Redirections are followed, certificates are checked, and cookies are those
 /// of Cookies.h. It reports once, never from inside start(), and stays alive through its callbacks; releasing it
 /// earlier ends the transfer in silence.

@@ -10,6 +10,9 @@
 #include "support/share/StandIn.h"
 
 #include <QIODevice>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +73,96 @@ TEST(HttpRequest, TellsFailuresApart) {
     const auto missingFile = HttpRequest::create(HttpMethod::Put, server.origin() + "/any");
     missingFile->setBody({"video/quicktime", {FileContent{test::scratchPath("missing.mov")}}});
     EXPECT_EQ(std::get<HttpError>(perform(missingFile)), HttpError::FileError);
+}
+
+/// Answers every connection with the first `sent` bytes of `reply` and hangs up, all in one go, so that the end of
+/// the stream can arrive with the last of its bytes.
+class CuttingServer {
+public:
+    explicit CuttingServer(QByteArray reply) : reply_(std::move(reply)) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    if (pause < 0) {
+                        socket->write(reply_.left(sent));
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    const qsizetype headEnd = reply_.indexOf("\r\n\r\n") + 4;
+                    socket->write(reply_.left(std::min(sent, headEnd)));
+                    socket->flush();
+                    QTimer::singleShot(pause, socket, [this, socket, headEnd] {
+                        socket->write(reply_.mid(headEnd, sent - headEnd));
+                        socket->flush();
+                        QTimer::singleShot(pause, socket, [socket] { socket->disconnectFromHost(); });
+                    });
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString origin() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+    qsizetype sent = 0;
+    int pause = -1;
+
+private:
+    QTcpServer server_;
+    QByteArray reply_;
+};
+
+TEST(HttpRequest, AReplyCutShortOfItsLengthIsAFailureWhereverItBreaksOff) {
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 16\r\n\r\n";
+    const QByteArray body = R"({"id": "1001"} )"
+                            "\n";
+    CuttingServer server(head + body);
+    for (const int pause : {-1, 1}) {
+        server.pause = pause;
+        for (qsizetype kept = 0; kept < body.size(); ++kept) {
+            server.sent = head.size() + kept;
+            const Outcome outcome = get(server.origin() + "/upload");
+            ASSERT_TRUE(std::holds_alternative<HttpError>(outcome)) << kept << " of " << body.size() << " bytes";
+            EXPECT_EQ(std::get<HttpError>(outcome), HttpError::ConnectionFailure) << kept;
+        }
+    }
+    server.sent = head.size() + body.size();
+    EXPECT_EQ(std::get<HttpResponse>(get(server.origin() + "/upload")).body, body);
+
+    // A file download counts what it has written away as well.
+    server.sent = head.size() + body.size() - 1;
+    const auto download = HttpRequest::create(HttpMethod::Get, server.origin() + "/upload");
+    download->setDownloadPath(test::scratchPath("reply"));
+    EXPECT_TRUE(std::holds_alternative<HttpError>(perform(download)));
+    EXPECT_FALSE(base::fileExists(test::scratchPath("reply")));
+
+    // A compressed body unpacks to a length of its own.
+    const QByteArray packed = qCompress("a").mid(4);
+    CuttingServer compressed("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                             QByteArray::number(packed.size()) + "\r\n\r\n" + packed);
+    compressed.sent = 1000;
+    EXPECT_EQ(std::get<HttpResponse>(get(compressed.origin() + "/packed")).body, "a");
+}
+
+TEST(HttpRequest, AnErrorlessEndBeforeTheLengthPromisedIsABreak) {
+    const auto reply = [](QMap<QString, QString> headers, int status = 200) {
+        return HttpResponse{status, std::move(headers), {}};
+    };
+    const std::tuple<HttpResponse, qint64, bool> cases[] = {
+        {reply({{"content-length", "10"}}), 5, true},
+        {reply({{"content-length", " 10 "}}), 0, true},
+        {reply({{"content-length", "10"}, {"content-encoding", "identity"}}), 9, true},
+        {reply({{"content-length", "10"}}), 10, false},
+        {reply({}), 0, false},
+        {reply({{"content-length", "ten"}}), 0, false},
+        {reply({{"content-length", "10"}, {"content-encoding", "gzip"}}), 3, false},
+        {reply({{"content-length", "10"}}, 304), 0, false},
+    };
+    for (const auto& [response, received, cut] : cases)
+        EXPECT_EQ(endsShortOfItsLength(response, received), cut)
+            << received << " of " << response.header("Content-Length").toStdString() << ", " << response.status;
 }
 
 TEST(HttpRequest, RefusesACertificateOfAnUnknownAuthority) {
