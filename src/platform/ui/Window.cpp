@@ -181,8 +181,8 @@ void Window::sendShake() {
 }
 
 View* Window::hitTest(QPointF point) {
-    // A screen that moves in is not yet where its views are. It stands at its place in the last frame of the move, so
-    // the clock decides, and not the end of the move, which a busy loop may report late.
+    // While a screen moves in, its views are on their way and take no touch. In the move's last frame the screen stands
+    // at its place, so the clock decides, and not the end of the move, which a busy loop may report late.
     const bool screenMoves = stage_->isAnimating() && remainingTransitionTime() > kFrameInterval;
     if (Application::instance().isIgnoringInteraction() || screenMoves)
         return nullptr;
