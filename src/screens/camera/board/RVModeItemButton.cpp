@@ -3,6 +3,9 @@
 #include "platform/base/Localization.h"
 #include "screens/camera/RVModeInfo.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr QRectF kNameFrame{0, 45.5, RVModeItemButton::kSize.width(), 35.5};
@@ -10,6 +13,14 @@ constexpr QMarginsF kIconInsets{0, -30, 0, 0};
 constexpr double kOneLine = 20;
 constexpr double kFontStep = 2;
 constexpr double kSmallestFont = 8;
+
+/// In these languages a name is only shrunk to fit; in the others it is first kept from breaking inside a word. The
+/// whole tag counts, so "ja-JP" is not one of them.
+bool isWrittenWithoutSpaces(const QString& language) {
+    return std::ranges::any_of(std::array{"zh-Hans", "zh-Hant", "ja", "ko"}, [&](const char* tag) {
+        return language.compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+    });
+}
 
 }  // namespace
 
@@ -48,9 +59,8 @@ RVModeItemButton::RVModeItemButton(QPointF origin, const RVModeInfo& mode) : But
         setImage(image::Image::named(mode.onIcon), state);
 
     const auto label = add<ui::Label>(kNameFrame, localized(mode.name));
-    // Whether words are kept whole depends on the text shown, which is English for every desktop language that the
-    // string tables do not hold, Japanese and Korean among them.
-    const camera::NameFit fit = camera::fitModeName(label->text(), kNameFrame.size(), !base::isChinese());
+    const camera::NameFit fit =
+        camera::fitModeName(label->text(), kNameFrame.size(), !isWrittenWithoutSpaces(base::preferredLanguage()));
     label->setFont(ui::font(fit.fontSize));
     label->setNumberOfLines(fit.lines);
     label->setAlignment(Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 #include "frame/RVConfiguration.h"
 #include "library/Fixtures.h"
 #include "library/RVAsynPhotoObserver.h"
+#include "platform/base/UserDefaults.h"
 #include "platform/ui/Indicators.h"
 #include "screens/camera/board/RVCaptureMBView.h"
 #include "screens/camera/board/RVGalleryButton.h"
@@ -116,6 +117,28 @@ TEST_F(MainBoard, ModeNamesShrinkBeforeAWordBreaksButNotForEver) {
     EXPECT_EQ(fit("Photographic Art"), std::pair(12.0, 2));
     EXPECT_EQ(fit("Photographically").second, 1);
     EXPECT_EQ(fit(QString("far too long ").repeated(20)).first, 8);
+}
+
+TEST_F(MainBoard, OnlyLanguagesWrittenWithoutSpacesLetANameBreakInsideAWord) {
+    // One word far too wide for the item: kept on one line, it is cut short; on two, it breaks inside.
+    const RVModeInfo mode({{"ID", 1}, {"Name", "Photographicallyspeaking"}});
+    using List = QStringList;
+    for (const auto& [languages, lines] : {std::pair{List{"ja"}, 2},
+                                           {{"KO", "en"}, 2},
+                                           {{"zh-Hant"}, 2},
+                                           {{"zh-hans"}, 2},
+                                           {{"en"}, 1},
+                                           {{"fr", "zh-Hans"}, 1},
+                                           {{"ja-JP"}, 1},
+                                           {{"zh-Hans-CN"}, 1}}) {
+        base::UserDefaults::standard().setValue("AppleLanguages", languages);
+        stage().removeAllSubviews();
+        stage().add<RVModeItemButton>(QPointF(), mode);
+        const ui::Label* name = find<ui::Label>();
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->shown().lines.size(), lines) << languages.join(',').toStdString();
+    }
+    base::UserDefaults::standard().setValue("AppleLanguages", {});
 }
 
 TEST_F(MainBoard, BadgeGrowsToTheLeft) {
