@@ -4,6 +4,7 @@
 #include "library/RVDBMgr.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
+#include "platform/base/Localization.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/base/UserDefaults.h"
@@ -110,6 +111,20 @@ TEST_F(Home, ASwitchHoldsAfterARestartAndAboutOpens) {
     EXPECT_TRUE(sees("Settings"));
     quit();
     EXPECT_TRUE(RVConfiguration().photoBig);
+}
+
+TEST_F(Home, AboutMarksItsCreditsRightToLeftOnlyForHebrewAndArabic) {
+    launchAlone();
+    tapPicture("settingIcon");
+    scroll({150, 400}, {0, -800});
+    const QString credits = localized("CopyrightDetailString");
+    for (const auto& [language, marked] : {std::pair{"he", true}, {"ar", true}, {"he-IL", false}, {"en", false}}) {
+        base::UserDefaults::standard().setValue("AppleLanguages", QStringList{language});
+        tapText("About");
+        EXPECT_EQ(sees(u'\u200F' + credits), marked) << language;
+        EXPECT_EQ(sees(credits), !marked) << language;
+        tapText("Done");
+    }
 }
 
 TEST_F(Home, SpeaksChinese) {

@@ -1,5 +1,7 @@
+#include "platform/base/UserDefaults.h"
 #include "screens/share/composer/MessageInput.h"
 #include "screens/share/composer/PositionRow.h"
+#include "screens/share/composer/RVKPlaceHolderTextView.h"
 #include "screens/share/composer/attachments/RVKShareImagesView.h"
 #include "screens/share/composer/keyboards/DeleteKey.h"
 #include "support/SettingsFiles.h"
@@ -160,4 +162,38 @@ TEST_F(Attachments, TheCountStandsInTheMiddleOfItsBadge) {
     }
 }
 
+using Hint = test::UiTest;
+
+/// The columns of a picture that hold anything drawn.
+std::pair<int, int> inkedColumns(const QImage& picture) {
+    int left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    return {left, right};
+}
+
+TEST_F(Hint, StandsAtTheRightOnlyWhenTheFirstLanguageIsArabicOrHebrew) {
+    for (const auto& [language, fromTheRight] :
+         {std::pair{"ar", true}, {"he", true}, {"en", false}, {"ar-SA", false}, {"HE", false}, {"zh-Hans", false}}) {
+        SCOPED_TRACE(language);
+        base::UserDefaults::standard().setValue("AppleLanguages", QStringList{language, "ar"});
+        stage().removeAllSubviews();
+        stage().add<RVKPlaceHolderTextView>(QRectF(0, 0, 600, 200), ui::font(16), "Say something");
+        wait();
+        const auto labels = findAll<ui::Label>();
+        const auto hint = std::ranges::find(labels, "Say something", &ui::Label::text);
+        ASSERT_NE(hint, labels.end());
+        const QImage picture = (*hint)->snapshot();
+        const auto [left, right] = inkedColumns(picture);
+        ASSERT_LT(left, right);
+        // The hint's own edge, 8 points inside the text view's, is the one that the text touches.
+        EXPECT_EQ((*hint)->frame().right(), 600 - 8);
+        EXPECT_EQ(fromTheRight, picture.width() - right < left) << left << ".." << right;
+    }
+    base::UserDefaults::standard().setValue("AppleLanguages", {});
+}
 }  // namespace
