@@ -58,6 +58,30 @@ TEST_F(Browsing, TheEmptyGallerySpeaksChinese) {
     EXPECT_TRUE(findPicture("viewCam.png"));
 }
 
+// The tip's text is English or Chinese whatever the desktop's language, so the camera icon keeps to its gap.
+TEST_F(Browsing, TheEmptyGallerysIconStandsInItsGapInEveryLanguage) {
+    for (const char* language : {"en", "ja", "he", "ar", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        base::UserDefaults::standard().setValue("AppleLanguages", QStringList{language});
+        open();
+        const ui::View* icon = findPicture("viewCam.png");
+        ASSERT_TRUE(icon);
+        const auto lines = findAll<ui::Label>();
+        const auto line =
+            std::ranges::find_if(lines, [](const ui::Label* label) { return label->text().contains("     "); });
+        ASSERT_NE(line, lines.end());
+        const QRectF gap = icon->frame().translated(-(*line)->frame().topLeft());
+        ASSERT_TRUE(QRectF(QPointF(), (*line)->frame().size()).contains(gap));
+        const double scale = 2;
+        const QImage picture = (*line)->snapshot(scale);
+        const QRect under = QRectF(gap.topLeft() * scale, gap.size() * scale).toRect();
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x)
+                ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << "a word under the icon at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Browsing, TheGridScrollsWithItsDateAndKeepsTheCurrentItemThroughATurn) {
     addRecords(300);
     settings().galleryConfiguration.curIndex = 150;
