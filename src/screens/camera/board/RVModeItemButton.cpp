@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr QRectF kNameFrame{0, 45.5, RVModeItemButton::kSize.width(), 35.5};
+// The name's two lines under the icon. Items stand only a few points apart, and the last one meets the chooser's end,
+// so a name keeps a margin on either side: one that would come closer is set like any other that is too wide.
+constexpr double kNameMargin = 5;
+constexpr QRectF kNameFrame{kNameMargin, 45.5, RVModeItemButton::kSize.width() - 2 * kNameMargin, 35.5};
 constexpr QMarginsF kIconInsets{0, -30, 0, 0};
 constexpr double kOneLine = 20;
 constexpr double kFontStep = 2;
@@ -42,7 +45,9 @@ camera::NameFit camera::fitModeName(const QString& name, QSizeF room, bool keeps
                     break;
                 }
             }
-        } else if (!name.contains('-')) {
+        } else {
+            // One word keeps one line, with a hyphen too: broken after it, the name of the last item would reach the
+            // chooser's end.
             fit.lines = 1;
         }
     }
@@ -63,5 +68,7 @@ RVModeItemButton::RVModeItemButton(QPointF origin, const RVModeInfo& mode) : But
         camera::fitModeName(label->text(), kNameFrame.size(), !isWrittenWithoutSpaces(base::preferredLanguage()));
     label->setFont(ui::font(fit.fontSize));
     label->setNumberOfLines(fit.lines);
-    label->setAlignment(Qt::AlignHCenter);
+    // Every name starts right under its icon, so that one of two lines hangs below the others instead of standing
+    // half a line higher.
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

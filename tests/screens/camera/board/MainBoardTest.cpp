@@ -116,6 +116,7 @@ TEST_F(MainBoard, ModeNamesShrinkBeforeAWordBreaksButNotForEver) {
     EXPECT_EQ(fit("Smile Shutter"), std::pair(14.0, 2));
     EXPECT_EQ(fit("Photographic Art"), std::pair(12.0, 2));
     EXPECT_EQ(fit("Photographically").second, 1);
+    EXPECT_EQ(camera::fitModeName("Anti-Shake", {71, 35.5}, true).lines, 1);
     EXPECT_EQ(fit(QString("far too long ").repeated(20)).first, 8);
 }
 
@@ -139,6 +140,55 @@ TEST_F(MainBoard, OnlyLanguagesWrittenWithoutSpacesLetANameBreakInsideAWord) {
         EXPECT_EQ(name->shown().lines.size(), lines) << languages.join(',').toStdString();
     }
     base::UserDefaults::standard().setValue("AppleLanguages", {});
+}
+
+TEST_F(MainBoard, EveryModeNameKeepsClearOfItsSidesAndStartsUnderItsIcon) {
+    // Where white ink lies below a height, in the view's points.
+    const auto inkBelow = [](ui::View& view, double top) {
+        const double scale = 4;
+        const QImage picture = view.snapshot(scale);
+        QRect ink;
+        for (int y = int(top * scale); y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) > 200 && qAlpha(picture.pixel(x, y)) > 200)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return QRectF(ink.x() / scale, ink.y() / scale, ink.width() / scale, ink.height() / scale);
+    };
+    base::UserDefaults& defaults = base::UserDefaults::standard();
+    const QVariant languages = defaults.value("AppleLanguages");
+    for (const QString language : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(language.toStdString());
+        defaults.setValue("AppleLanguages", QStringList{language});
+        build();
+        const auto items = findAll<RVModeItemButton>();
+        ASSERT_EQ(items.size(), 9U);
+        std::optional<double> firstTop;
+        for (RVModeItemButton* item : items) {
+            const QRectF ink = inkBelow(*item, 45.5);
+            const ui::Label* name = nullptr;
+            for (const auto& view : item->subviews()) {
+                if (const auto* label = dynamic_cast<const ui::Label*>(view.get()))
+                    name = label;
+            }
+            ASSERT_TRUE(name);
+            SCOPED_TRACE(name->text().toStdString());
+            // A name of two words takes two lines, and one word keeps one, with a hyphen too.
+            if (language == "en") {
+                EXPECT_EQ(name->shown().lines.size(), name->text().split(' ').size());
+            }
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.left(), 5);
+            EXPECT_GE(item->width() - ink.right(), 5);
+            EXPECT_LE(ink.bottom(), item->height());
+            // The first lines of all names stand on one line; a second one hangs below.
+            if (!firstTop)
+                firstTop = ink.top();
+            EXPECT_NEAR(ink.top(), *firstTop, 1.5);
+        }
+    }
+    defaults.setValue("AppleLanguages", languages);
 }
 
 TEST_F(MainBoard, BadgeGrowsToTheLeft) {
