@@ -9,12 +9,14 @@
 #include "platform/device/PhotoLibrary.h"
 #include "screens/editor/PhotoStore.h"
 
+#include <QFileInfo>
+
 #include <future>
 
 namespace editor {
 namespace {
 
-/// Where the photo waits while its edited picture is written.
+/// Where a photo that has no file of its own waits while its edited picture is written.
 const QString kPhotoAside = QStringLiteral("EditedPhoto.pixels");
 
 /// Whether the photo can wait in a file without taking the room that the save needs: what it writes, JPEG files and a
@@ -38,8 +40,21 @@ void removePhotoSetAside() {
 
 bool Document::load() {
     removePhotoSetAside();
+    // Taken first, so that a file written meanwhile does not pass for the one that was read.
+    photoFile_ = photoFileStamp();
     setSelectedImage(pipelineOf(uneditedPhoto()));
     return pipeline_.isLoaded();
+}
+
+std::optional<Document::FileStamp> Document::photoFileStamp() const {
+    QFileInfo file;
+    if (record_)
+        file.setFile(record_->filePath());
+    else if (const auto asset = albumUrl_.isEmpty() ? std::nullopt : device::assetForUrl(albumUrl_))
+        file.setFile(asset->path);
+    if (!file.isFile())
+        return std::nullopt;
+    return FileStamp{.size = file.size(), .modified = file.lastModified()};
 }
 
 image::Image Document::uneditedPhoto() {
@@ -56,15 +71,19 @@ image::Image Document::uneditedPhoto() {
 }
 
 bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
-    const QString aside = base::temporaryPath(kPhotoAside);
-    image::Image picture = withMinimumSize(hasRoomAside(pipeline_.photoSize()) ? pipeline_.takeFinalResultImage(aside)
-                                                                               : pipeline_.computeFinalResultImage(),
-                                           lastCropType);
+    // A photo whose file is as it was read is read from it again if the save fails; any other waits in a file
+    // meanwhile, where the disk has room for it.
+    const bool canReread = photoFile_ && photoFile_ == photoFileStamp();
+    const QString aside = canReread ? QString() : base::temporaryPath(kPhotoAside);
+    const bool take = canReread || hasRoomAside(pipeline_.photoSize());
+    image::Image picture = withMinimumSize(
+        take ? pipeline_.takeFinalResultImage(aside) : pipeline_.computeFinalResultImage(), lastCropType);
     const auto keepEditing = [&] {
         picture = {};
-        if (!pipeline_.takePhotoBack(aside))
-            base::logWarning("The photo that was set aside while saving could not be read again");
-        base::removePath(aside);
+        if (!(canReread ? pipeline_.takePhotoBack([this] { return uneditedPhoto(); }) : pipeline_.takePhotoBack(aside)))
+            base::logWarning("The photo could not be read again after its save failed");
+        if (!aside.isEmpty())
+            base::removePath(aside);
         return false;
     };
     if (!picture)
@@ -77,9 +96,12 @@ bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
         next = {};
         return keepEditing();
     }
-    base::removePath(aside);
+    if (!aside.isEmpty())
+        base::removePath(aside);
     record_ = std::move(saved);
     albumPicture_ = {};
+    // The saved picture is the photo now; read from the file just written, it comes back as that file keeps it.
+    photoFile_ = photoFileStamp();
     setSelectedImage(next.get());
     return true;
 }

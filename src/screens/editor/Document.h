@@ -4,6 +4,10 @@
 #include "platform/image/Metadata.h"
 #include "screens/editor/Pipeline.h"
 
+#include <QDateTime>
+
+#include <optional>
+
 namespace editor {
 
 /// Removes the photo that a save which was cut short left in its file.
@@ -22,7 +26,8 @@ public:
     /// file again.
     bool load();
 
-    /// After a save, the saved picture and its item are what is edited. After a failure, nothing has changed.
+    /// After a save, the saved picture and its item are what is edited. After a failure the edits stay, and a photo
+    /// that has a file has been read from it again.
     bool save(SaveMode mode, RVCropViewType lastCropType = RVCropViewType::Original);
 
     /// The item to share. A photo of the device's library gets a new one at each call. Null on failure.
@@ -35,14 +40,25 @@ public:
     Pipeline& pipeline() { return pipeline_; }
 
 private:
+    /// Tells a file from the same file written again: its size and when it was last written.
+    struct FileStamp {
+        qint64 size = 0;
+        QDateTime modified;
+        bool operator==(const FileStamp&) const = default;
+    };
+
     void setSelectedImage(Pipeline unedited);
     image::Image uneditedPhoto();
+    /// Of the file that the photo is read from, if it has one and it exists.
+    std::optional<FileStamp> photoFileStamp() const;
 
     std::shared_ptr<RVAPVInfo> record_;
     image::Image albumPicture_;
     QUrl albumUrl_;
     std::shared_ptr<RVAPVInfo> selectFromCameraRollApvInfo_;
     image::Metadata metadata_;
+    /// Of the file when the photo was read from it or saved to it. Null for a photo that has no file.
+    std::optional<FileStamp> photoFile_;
     Pipeline pipeline_;
 };
 

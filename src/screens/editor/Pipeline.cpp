@@ -31,25 +31,15 @@ bool writePixels(const QString& path, const QImage& bitmap) {
     return false;
 }
 
-/// The rows of `area`, from a file of the whole photo.
-memory::Block readPixels(const QString& path, QSize whole, const QRect& area) {
+/// A file of the whole photo, read again.
+memory::Block readPixels(const QString& path, QSize whole) {
     QFile file(path);
-    const qint64 row = area.width() * kPixelBytes;
-    const qint64 bytes = row * area.height();
-    if (bytes <= 0 || bytes > INT_MAX || !file.open(QIODevice::ReadOnly) ||
-        file.size() != qint64(whole.width()) * whole.height() * kPixelBytes)
+    const qint64 bytes = qint64(whole.width()) * whole.height() * kPixelBytes;
+    if (bytes <= 0 || bytes > INT_MAX || !file.open(QIODevice::ReadOnly) || file.size() != bytes)
         return nullptr;
     memory::Block pixels(RVMalloc(int(bytes)));
-    if (!pixels)
+    if (!pixels || file.read(reinterpret_cast<char*>(pixels.get()), bytes) != bytes)
         return nullptr;
-    // Whole rows are read at once.
-    const bool wholeRows = area.width() == whole.width();
-    for (int y = 0; y < area.height(); y += wholeRows ? area.height() : 1) {
-        const qint64 at = (qint64(area.top() + y) * whole.width() + area.left()) * kPixelBytes;
-        const qint64 length = wholeRows ? bytes : row;
-        if (!file.seek(at) || file.read(reinterpret_cast<char*>(pixels.get()) + y * row, length) != length)
-            return nullptr;
-    }
     return pixels;
 }
 
@@ -63,6 +53,11 @@ QSize fittedInto(QSize size, QSize box) {
 
 image::Image uprightAt(const image::Image& picture, QSize size) {
     return size == picture.pixelSize() ? common::rotateImageToOrientationUp(picture) : picture.resized(size);
+}
+
+/// The photo as it is edited, before any turn.
+image::Image workingPhoto(const image::Image& photo) {
+    return uprightAt(photo, limitedSize(photo.pixelSize(), common::LimitPhotoSize()));
 }
 
 image::Image smallCopyOf(const image::Image& picture) {
@@ -87,7 +82,7 @@ QSize previewSize(QSize picture) {
 
 void Pipeline::load(const image::Image& photo) {
     *this = {};
-    originalImage_ = uprightAt(photo, limitedSize(photo.pixelSize(), common::LimitPhotoSize()));
+    originalImage_ = workingPhoto(photo);
     cropedImage_ = sourceImageRotated_ = smallCopyOf(photo);
     refreshFrom(Stage::Enhance);
 }
@@ -174,16 +169,11 @@ image::Image Pipeline::computeFinalResultImage() const {
 }
 
 image::Image Pipeline::takeFinalResultImage(const QString& aside) {
-    const QSize whole = photoSize();
-    if (photoAside_ || !writePixels(aside, originalImage_.bitmap()))
+    if (!isLoaded() || (!aside.isEmpty() && !writePixels(aside, originalImage_.bitmap())))
         return computeFinalResultImage();
-    originalImage_ = {};
+    const QSize whole = photoSize();
     photoAside_ = whole;
-    const QRect area = edits_.cropRectArea.value_or(QRect({0, 0}, whole));
-    memory::Block pixels = readPixels(aside, whole, area);
-    if (!pixels)
-        return {};
-    Workpiece work(std::move(pixels), area.size());
+    Workpiece work(std::exchange(originalImage_, {}), edits_.cropRectArea.value_or(QRect({0, 0}, whole)));
     processAll(work, edits_);
     return work.isIncomplete() ? image::Image() : work.finish();
 }
@@ -192,10 +182,25 @@ bool Pipeline::takePhotoBack(const QString& aside) {
     if (!photoAside_)
         return true;
     const QSize whole = *std::exchange(photoAside_, std::nullopt);
-    memory::Block pixels = readPixels(aside, whole, QRect({0, 0}, whole));
+    memory::Block pixels = readPixels(aside, whole);
     if (!pixels)
         return false;
     originalImage_ = RVImageUtil::convertBitmapRGBA8ToUIImage(std::move(pixels), whole.width(), whole.height());
+    return true;
+}
+
+bool Pipeline::takePhotoBack(const std::function<image::Image()>& reread) {
+    if (!photoAside_)
+        return true;
+    const QSize whole = *std::exchange(photoAside_, std::nullopt);
+    image::Image photo = workingPhoto(reread());
+    // Turns only change the orientation until the pixels are set upright, once for all of them.
+    for (const Turn action : edits_.rotateFilpActions)
+        photo = turned(photo, action);
+    photo = photo.upright();
+    if (photo.pixelSize() != whole)
+        return false;
+    originalImage_ = std::move(photo);
     return true;
 }
 

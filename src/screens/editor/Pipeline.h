@@ -2,6 +2,7 @@
 
 #include "screens/editor/Stages.h"
 
+#include <functional>
 #include <optional>
 
 namespace editor {
@@ -39,12 +40,16 @@ public:
     image::Image uncroppedPreview() const;
     /// Null when memory ran out.
     image::Image computeFinalResultImage() const;
-    /// The same, made without holding the whole photo and the final picture at once, since two of the largest photos
-    /// and an encoder's buffers do not fit beside each other: the photo waits in the file `aside` until
-    /// takePhotoBack(). Where that file cannot be written, the photo stays.
-    image::Image takeFinalResultImage(const QString& aside);
+    /// The same, made on the photo's own pixels, since two of the largest photos and an encoder's buffers do not fit
+    /// beside each other: the photo is gone until takePhotoBack(). With `aside`, it first waits in that file; where the
+    /// file cannot be written, the photo stays and the picture is made as computeFinalResultImage() makes it.
+    image::Image takeFinalResultImage(const QString& aside = {});
     /// Reads the photo from `aside` again. False when it cannot, and the photo is then null.
     bool takePhotoBack(const QString& aside);
+    /// Makes the photo again from what `reread` gives: the photo as load() had it, read again from where it came from.
+    /// It is called only when the photo was taken. False when that is not the size of the photo that was taken, and the
+    /// photo is then null.
+    bool takePhotoBack(const std::function<image::Image()>& reread);
 
 private:
     enum class Stage { Enhance, Effect, Adjust };
@@ -55,7 +60,7 @@ private:
 
     Edits edits_;
     image::Image originalImage_;
-    /// The size of the photo while it is in a file.
+    /// The size of the photo while a save has taken it.
     std::optional<QSize> photoAside_;
     image::Image sourceImageRotated_;
     image::Image cropedImage_;

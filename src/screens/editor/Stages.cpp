@@ -4,6 +4,9 @@
 #include "effects/pixels/Loops.h"
 #include "screens/editor/RVImageUtil.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace editor {
 namespace {
 
@@ -24,18 +27,49 @@ constexpr std::array<AdjustEffect, 4> kAdjustEffects{{
 
 constexpr int kFourSeasonsID = 65;
 constexpr std::pair<int, int> kCrosswisePairs[] = {{19, 20}, {22, 23}};
+constexpr qsizetype kPixelBytes = 4;
+
+/// The first pixels of `whole`, as packed rows of `size`, in a picture that keeps `whole` until it is released.
+QImage leadingPixels(QImage whole, QSize size) {
+    if (size == whole.size())
+        return whole;
+    auto owner = std::make_unique<QImage>(std::move(whole));
+    QImage leading(
+        owner->bits(), size.width(), size.height(), size.width() * kPixelBytes, QImage::Format_ARGB32_Premultiplied,
+        [](void* held) { delete static_cast<QImage*>(held); }, owner.get());
+    if (!leading.isNull())
+        std::ignore = owner.release();
+    return leading;
+}
 
 }  // namespace
 
-Workpiece::Workpiece(memory::Block pixels, QSize size)
-    : buffer_(std::move(pixels)), record_(AME_IMAGE::of(buffer_.get(), size.width(), size.height())) {}
+Workpiece::Workpiece(image::Image&& photo, const QRect& area) : photo_(std::exchange(photo, {}).upright().bitmap()) {
+    const QRect cut = area & photo_.rect();
+    // Writing copies nothing where the pixels are held here alone.
+    std::uint8_t* const pixels = cut.isEmpty() ? nullptr : photo_.bits();
+    if (!pixels) {
+        photo_ = {};
+        incomplete_ = true;
+        return;
+    }
+    // A row moves to where it or an earlier row was, so rows moved in order overwrite none that is still to move.
+    const qsizetype from = photo_.bytesPerLine();
+    const qsizetype to = qsizetype(cut.width()) * kPixelBytes;
+    if (cut != photo_.rect()) {
+        for (int y = 0; y < cut.height(); ++y)
+            std::memmove(pixels + y * to, pixels + (cut.top() + y) * from + cut.left() * kPixelBytes, to);
+    }
+    photo_.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    record_ = AME_IMAGE::of(pixels, cut.width(), cut.height());
+}
 
 void Workpiece::run(AME_INST* effect) {
-    if (!buffer_) {
+    if (!record_.aImage) {
         buffer_ = RVImageUtil::convertUIImageToBitmapRGBA8(picture_);
         record_ = AME_IMAGE::of(buffer_.get(), picture_.pixelSize().width(), picture_.pixelSize().height());
     }
-    if (!buffer_) {
+    if (!record_.aImage) {
         incomplete_ = true;
         return;
     }
@@ -48,7 +82,7 @@ void Workpiece::turn(Turn turn) {
 }
 
 void Workpiece::clearTransparentPixels() {
-    if (!buffer_)
+    if (!record_.aImage)
         return;
     effects::forEachPixel(record_, [](effects::Pixel& pixel) {
         if (pixel.a == 0)
@@ -59,6 +93,9 @@ void Workpiece::clearTransparentPixels() {
 image::Image Workpiece::finish() {
     if (buffer_)
         picture_ = RVImageUtil::convertBitmapRGBA8ToUIImage(std::move(buffer_), record_.aWidth, record_.aHeight);
+    else if (!photo_.isNull())
+        picture_ = image::Image(leadingPixels(std::move(photo_), {record_.aWidth, record_.aHeight}));
+    record_ = {};
     return picture_;
 }
 

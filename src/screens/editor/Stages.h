@@ -14,8 +14,10 @@ namespace editor {
 class Workpiece {
 public:
     explicit Workpiece(const image::Image& picture) : picture_(picture.upright()) {}
-    /// Works on pixels that are in a buffer already: rows of `size`, packed.
-    Workpiece(memory::Block pixels, QSize size);
+    /// Works on the upright photo's own pixels, cut to `area`, so that no second buffer of that size is needed. Where
+    /// something else still holds the photo, they are copied first. A cut keeps the whole photo's buffer until the
+    /// finished picture is released.
+    Workpiece(image::Image&& photo, const QRect& area);
 
     void run(AME_INST* effect);
     void run(int effectID) { run(effects::createInstance(effectID).get()); }
@@ -31,6 +33,8 @@ public:
 private:
     image::Image picture_;
     memory::Block buffer_;
+    /// The photo's own pixels, where they are worked on.
+    QImage photo_;
     AME_IMAGE record_;
     bool incomplete_ = false;
 };

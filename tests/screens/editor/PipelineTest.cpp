@@ -123,6 +123,55 @@ TEST(Pipeline, APhotoSetAsideGivesTheSamePictureAndComesBackWhole) {
     EXPECT_FALSE(pipeline.isLoaded());
 }
 
+TEST(Pipeline, ThePhotoTakenForItsFinalPictureIsWorkedOnInPlaceAndReadAgainWithItsTurns) {
+    // Larger than the preview, which would otherwise share the photo's pixels.
+    const image::Image source = image::Image::fromFile(test::photographPath(), {1000, 750});
+    const QImage unchanged = source.bitmap().copy();
+    const auto reread = [&] { return source; };
+    for (const std::optional<QRect> crop : {std::optional<QRect>(), std::optional(QRect(10, 20, 70, 90))}) {
+        // Pixels that only the pipeline holds become the final picture's.
+        image::Image own(source.bitmap().copy());
+        const uchar* const pixels = own.bitmap().constBits();
+        Pipeline pipeline;
+        pipeline.load(std::exchange(own, {}));
+        pipeline.setCrop(crop.value_or(QRect()));
+        pipeline.setEffect(22);
+        pipeline.setAdjustments({.contrast = 70});
+        QImage expected = pipeline.computeFinalResultImage().bitmap();
+        const image::Image final = pipeline.takeFinalResultImage();
+        EXPECT_EQ(final.bitmap(), expected);
+        EXPECT_EQ(final.bitmap().constBits(), pixels);
+        EXPECT_FALSE(pipeline.isLoaded());
+        ASSERT_TRUE(pipeline.takePhotoBack(reread));
+        EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
+
+        // Turned and mirrored, the photo comes back as the turns left it; pixels held elsewhere are not written.
+        pipeline.load(source);
+        pipeline.turn(Turn::Left);
+        pipeline.turn(Turn::Mirror);
+        pipeline.setCrop(crop.value_or(QRect()));
+        pipeline.setEffect(65);
+        expected = pipeline.computeFinalResultImage().bitmap();
+        EXPECT_EQ(pipeline.takeFinalResultImage().bitmap(), expected);
+        EXPECT_EQ(pipeline.photoSize(), QSize(750, 1000));
+        ASSERT_TRUE(pipeline.takePhotoBack(reread));
+        EXPECT_EQ(pipeline.computeFinalResultImage().bitmap(), expected);
+        pipeline.turn(Turn::UndoAll);
+        pipeline.setCrop({});
+        pipeline.setEffect(22);
+        EXPECT_EQ(pipeline.takeFinalResultImage().bitmap().size(), QSize(1000, 750));
+        EXPECT_EQ(source.bitmap(), unchanged);
+
+        // A photo that cannot be read again, or is no longer the same size, leaves none rather than a wrong one.
+        EXPECT_FALSE(pipeline.takePhotoBack([] { return image::Image(); }));
+        EXPECT_FALSE(pipeline.isLoaded());
+        pipeline.load(source);
+        pipeline.takeFinalResultImage();
+        EXPECT_FALSE(pipeline.takePhotoBack([&] { return source.resized({800, 600}); }));
+        EXPECT_FALSE(pipeline.isLoaded());
+    }
+}
+
 TEST(Pipeline, TurnsLeaveAnAbsentCropAbsentAndCanAllBeUndone) {
     Pipeline pipeline = loaded({80, 60});
     const QImage plain = pipeline.preview().bitmap();

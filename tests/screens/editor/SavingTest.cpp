@@ -7,6 +7,7 @@
 #include "screens/editor/Document.h"
 #include "screens/editor/PhotoStore.h"
 #include "support/Exiftool.h"
+#include "support/FullDisk.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/gl/Engine.h"
@@ -97,17 +98,25 @@ TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     document.pipeline().turn(Turn::Left);
     document.pipeline().setEffect(22);
     const QImage picture = document.pipeline().computeFinalResultImage().bitmap();
+    const auto failToSave = [&] {
+        EXPECT_FALSE(document.save(Overwrite));
+        EXPECT_FALSE(document.save(AsNew));
+        EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+        EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), item->deminsions());
+        EXPECT_TRUE(document.pipeline().edits().isTurned());
+        EXPECT_EQ(document.pipeline().computeFinalResultImage().bitmap(), picture);
+        EXPECT_TRUE(QDir(base::temporaryPath()).isEmpty());
+    };
+
+    // The photo is read from its file again.
+    {
+        const test::FullDisk disk(1000);
+        failToSave();
+    }
+    // Its file is gone, so the photo waits in a file meanwhile, and is back as it was.
     base::removePath(library::mediaPath());
     base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
-
-    EXPECT_FALSE(document.save(Overwrite));
-    EXPECT_FALSE(document.save(AsNew));
-    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
-    EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), item->deminsions());
-    EXPECT_TRUE(document.pipeline().edits().isTurned());
-    // The photo, which waited in a file meanwhile, is back as it was, and the file is gone.
-    EXPECT_EQ(document.pipeline().computeFinalResultImage().bitmap(), picture);
-    EXPECT_TRUE(QDir(base::temporaryPath()).isEmpty());
+    failToSave();
 }
 
 TEST(Saving, OnlyAPhotoIsOverwritten) {
