@@ -10,6 +10,7 @@ pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(Avahi REQUIRED IMPORTED_TARGET avahi-client)
 # Its -D_REENTRANT changes nothing today, and would make the compiler refuse the precompiled header.

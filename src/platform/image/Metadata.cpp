@@ -1,12 +1,15 @@
 #include "platform/image/Metadata.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <exiv2/error.hpp>
 #include <exiv2/exif.hpp>
 #include <exiv2/image.hpp>
 #include <exiv2/jpgimage.hpp>
+#include <exiv2/pngimage.hpp>
 #include <exiv2/xmp_exiv2.hpp>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -197,6 +200,39 @@ void matchJfifDensity(QByteArray& jpeg, const Exiv2::ExifData& data) {
     jpeg[kUnit + 4] = char(y & 0xFF);
 }
 
+void appendNumber(QByteArray& bytes, uint32_t number) {
+    std::array<char, sizeof number> bigEndian{};
+    qToBigEndian(number, bigEndian.data());
+    bytes.append(bigEndian.data(), bigEndian.size());
+}
+
+/// Puts the tags into a PNG's eXIf chunk, right after its header, in place of any that it had. Exiv2 keeps them in a
+/// text chunk of its own instead, which standard readers take only with a warning.
+QByteArray withExifChunk(const QByteArray& png, const Exiv2::ExifData& data) {
+    constexpr qsizetype kSignature = 8;
+    constexpr qsizetype kFraming = 12;  // length, type and CRC around a chunk's content
+    QByteArray result = png.left(kSignature);
+    for (qsizetype at = kSignature; at + kFraming <= png.size();) {
+        const qsizetype end = at + kFraming + qFromBigEndian<quint32>(png.constData() + at);
+        if (end > png.size())
+            return {};
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type != "eXIf")
+            result += png.mid(at, end - at);
+        if (type == "IHDR" && !data.empty()) {
+            Exiv2::Blob tiff;
+            Exiv2::ExifParser::encode(tiff, Exiv2::littleEndian, data);
+            QByteArray chunk = "eXIf" + QByteArray(reinterpret_cast<const char*>(tiff.data()), qsizetype(tiff.size()));
+            appendNumber(result, uint32_t(tiff.size()));
+            result += chunk;
+            appendNumber(result,
+                         uint32_t(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
+        }
+        at = end;
+    }
+    return result;
+}
+
 }  // namespace
 
 QDateTime Metadata::dateTaken() const {
@@ -254,16 +290,18 @@ QByteArray withMetadata(const QByteArray& encoded, const Metadata& metadata) try
         data["Exif.Photo.PixelYDimension"] = uint32_t(picture->pixelHeight());
     }
     const bool isJpeg = picture->imageType() == Exiv2::ImageType::jpeg;
+    const bool isPng = picture->imageType() == Exiv2::ImageType::png;
     if (isJpeg)
         addRequiredEntries(data);
     picture->clearMetadata();  // the tags are replaced, not merged, as if none had been read
-    picture->setExifData(data);
+    if (!isPng)
+        picture->setExifData(data);
     picture->writeMetadata();
     Exiv2::BasicIo& io = picture->io();
     QByteArray written(reinterpret_cast<const char*>(io.mmap()), qsizetype(io.size()));
     if (isJpeg)
         matchJfifDensity(written, data);
-    return written;
+    return isPng ? withExifChunk(written, data) : written;
 } catch (const std::exception& error) {
     qWarning("Could not write the picture's tags: %s", error.what());
     return {};

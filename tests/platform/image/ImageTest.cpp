@@ -136,8 +136,11 @@ TEST(Metadata, IsReadBackByUsAndByExiftool) {
                 {tag::kLongitudeRef, "W"},
                 {tag::kAltitudeRef, "1"},
                 {tag::kTimeStamp, "23:59:58.123456"}}};
-    for (const QByteArray& data : {encodeJpeg(quarters(), 0.9, written), encodePng(quarters(), written)}) {
+    const QByteArray png = encodePng(quarters(), written);
+    for (const QByteArray& data :
+         {encodeJpeg(quarters(), 0.9, written), png, withMetadata(png, metadataOfData(png).value())}) {
         const QString path = saved("tagged", data);
+        EXPECT_EQ(test::validationWarningsOfData(data).toStdString(), "");
         const QStringList arguments{"-n", "-s3", "-Make", "-Orientation", "-FNumber", "-Composite:GPSLatitude", path};
         EXPECT_EQ(test::run("exiftool", arguments).output.toStdString(), "Maker\n1\n2.4\n-33.8568\n");
 
