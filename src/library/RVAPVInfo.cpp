@@ -126,6 +126,11 @@ std::vector<int> RVAPVInfo::allItemsIDWithType(Type type) {
     return ids;
 }
 
+std::vector<std::shared_ptr<RVAPVInfo>> RVAPVInfo::recordsWithoutThumbnail() {
+    return select("itemID IN (SELECT itemID FROM APVInfo WHERE thumbnailData IS NULL OR length(thumbnailData) = 0)",
+                  {});
+}
+
 QStringList RVAPVInfo::allFileNames() {
     QStringList names;
     for (const QVariantList& row : query("SELECT fileName FROM APVInfoSearch ORDER BY itemID"))

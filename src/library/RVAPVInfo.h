@@ -31,6 +31,8 @@ public:
     /// These list the oldest first.
     static std::vector<std::shared_ptr<RVAPVInfo>> recordsWithType(Type type = Type::Any);
     static std::vector<int> allItemsIDWithType(Type type = Type::Any);
+    /// The records of items that are being finished, or whose finishing was cut short.
+    static std::vector<std::shared_ptr<RVAPVInfo>> recordsWithoutThumbnail();
     static QStringList allFileNames();
     static int itemCountWithType(Type type = Type::Any);
 

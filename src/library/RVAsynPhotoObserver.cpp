@@ -120,6 +120,7 @@ std::vector<int> RVAsynPhotoObserver::allItemsInProcessing() {
 }
 
 void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueued) {
+    removeUnlistedPlaceholders();
     const auto lock = lockList();
     for (const int itemID : std::exchange(leftovers_, {})) {
         if (!contains(stillQueued, itemID))
@@ -129,6 +130,16 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
                 if (isItemStillInProcessing(itemID))
                     complete(itemID, true);
             });
+    }
+}
+
+void RVAsynPhotoObserver::removeUnlistedPlaceholders() {
+    // A capture's record is stored just before the capture is listed, so a run that ended in between leaves a record
+    // that no save will finish. One with a file is finished when it is read, as one of an older library is.
+    const std::vector<int> listed = allItemsInProcessing();
+    for (const auto& record : RVAPVInfo::recordsWithoutThumbnail()) {
+        if (!contains(listed, record->itemID()) && !base::fileExists(record->filePath()))
+            RVAPVInfo::deleteRecordWithItemID(record->itemID());
     }
 }
 

@@ -38,7 +38,7 @@ public:
     std::vector<int> allItemsInProcessing();
 
     /// Settles the items that an earlier run left in the list, except those whose save is `stillQueued`: one with a
-    /// file is completed and one without is deleted.
+    /// file is completed and one without is deleted. A record that never reached the list and has no file is deleted.
     void recoverLeftoverItems(const std::vector<int>& stillQueued);
 
     /// What finishes while the application is in the background is announced once more when it comes back.
@@ -55,6 +55,8 @@ private:
     std::unique_lock<std::mutex> lockList();
     void changeList(const std::function<void(std::vector<int>&)>& change);
 
+    /// Deletes the records of captures that a run left before it listed them, and that have no file.
+    void removeUnlistedPlaceholders();
     void complete(int itemID);
     /// `isLeftover` for an item that an earlier run left, which may have been copied to the album already.
     void complete(int itemID, bool isLeftover);

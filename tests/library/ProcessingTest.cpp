@@ -105,6 +105,22 @@ TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     EXPECT_TRUE(savedPhotos().isEmpty());
 }
 
+// A kill between a capture's record and its place in the list leaves a record that nothing would finish.
+TEST_F(Processing, ARecordThatNeverReachedTheListAndHasNoFileIsRemoved) {
+    const auto finished = addPhoto("IMG_1.jpg");
+    addRecord("IMG_2.jpg");
+    const auto written = addRecord("IMG_3.jpg");
+    writePhoto(written->filePath());
+    const auto movie = addRecord("MOV_1.mov", RVAPVInfo::Type::Video);
+    base::removePath(finished->filePath());
+
+    observer.recoverLeftoverItems({});
+    settle();
+    EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), ElementsAre(finished->itemID(), written->itemID()));
+    EXPECT_FALSE(RVAPVInfo::apvInfoWithItemID(written->itemID())->thumbnailData().isEmpty());
+    EXPECT_FALSE(RVAPVInfo::apvInfoWithItemID(movie->itemID()));
+}
+
 TEST_F(Processing, ALeftoverThatTheAlbumHoldsAlreadyIsMarkedNotCopiedAgain) {
     observer.setCopiesToAlbum([] { return true; });
     const auto copied = addRecord("IMG_1.jpg");
