@@ -26,20 +26,20 @@ const face::Face* centralFace(const face::Faces& faces, const cv::Mat1b& frame) 
 }
 
 const face::Face* photographedFace(const face::Faces& faces, const cv::Mat1b& frame, const Photo& photo) {
-    if (photo.face.size > 0) {
-        // Both cascades draw a face larger or smaller than the other, but not by half.
-        constexpr double kSizes = 2;
-        const cv::Point2d mark = inFrame(photo, photo.face.centre);
-        const double size = (inFrame(photo, photo.face.centre + cv::Point2d(photo.face.size, 0)) - mark).x;
-        const face::Rect point{cvFloor(mark.x), cvFloor(mark.y), 1, 1};
-        const auto* found = std::ranges::find_if(faces, [&](const face::Face& face) {
-            return face::intersectionArea(face.rect, point) > 0 && face.rect.width * kSizes >= size &&
-                   face.rect.width <= kSizes * size;
-        });
-        if (found != faces.end())
-            return found;
-    }
-    return centralFace(faces, frame);
+    // The middle of the frame stands for the face only where OpenCV's cascades mark none: where they mark it,
+    // a rectangle elsewhere is not that face, however central.
+    if (photo.face.size == 0)
+        return centralFace(faces, frame);
+    // Both cascades draw a face larger or smaller than the other, but not by half.
+    constexpr double kSizes = 2;
+    const cv::Point2d mark = inFrame(photo, photo.face.centre);
+    const double size = (inFrame(photo, photo.face.centre + cv::Point2d(photo.face.size, 0)) - mark).x;
+    const face::Rect point{cvFloor(mark.x), cvFloor(mark.y), 1, 1};
+    const auto* found = std::ranges::find_if(faces, [&](const face::Face& face) {
+        return face::intersectionArea(face.rect, point) > 0 && face.rect.width * kSizes >= size &&
+               face.rect.width <= kSizes * size;
+    });
+    return found == faces.end() ? nullptr : found;
 }
 
 Figures evaluate(const Photos& unmarked, const face::Models& models) {

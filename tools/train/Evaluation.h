@@ -13,7 +13,8 @@ face::Faces lastAnswer(const cv::Mat1b& frame, int times, const face::Models& mo
 /// The face that covers the middle of the frame, or null.
 const face::Face* centralFace(const face::Faces& faces, const cv::Mat1b& frame);
 
-/// The face that covers the photograph's mark in its frame, else the one that covers the middle, or null.
+/// The face that covers the photograph's mark in its frame and is of about its size, or null. Only a photograph
+/// without a mark is judged by the middle of the frame.
 const face::Face* photographedFace(const face::Faces& faces, const cv::Mat1b& frame, const Photo& photo);
 
 struct Figures {
