@@ -146,33 +146,25 @@ QVariantMap RMKAsycPhoto::prepareRetry(QVariantMap snapshot) const {
     return snapshot;
 }
 
+// A cancelled request still reports, and its report puts a fresh one in its place. Until then it counts as active, so
+// a resume in between starts nothing.
 void RMKAsycPhoto::pauseQueue() {
     const std::scoped_lock lock(asycLock_);
     if (asycQueue_.isSuspended())
         return;
-    if (!isCancelled_)
-        cancelRunningRequest();
+    asycQueue_.cancelAll();
     asycQueue_.setSuspended(true);
 }
 
 void RMKAsycPhoto::resumeQueue() {
     const std::scoped_lock lock(asycLock_);
     asycQueue_.setSuspended(false);
-    if (!isCancelled_)
-        addRequestToQueue();
+    addRequestToQueue();
 }
 
 void RMKAsycPhoto::cancelAllRequests() {
     const std::scoped_lock lock(asycLock_);
-    cancelRunningRequest();
-}
-
-void RMKAsycPhoto::cancelRunningRequest() {
-    // With none handed on, no report would come to clear the flag, and the queue would never go on.
-    if (requestArray_.empty() || !isActive_)
-        return;
     asycQueue_.cancelAll();
-    isCancelled_ = true;
 }
 
 int RMKAsycPhoto::requestCount() const {
@@ -223,7 +215,6 @@ void RMKAsycPhoto::removeRequest(const std::shared_ptr<RMKPhotoRequest>& request
 
 void RMKAsycPhoto::continueAfterReport() {
     isActive_ = false;
-    isCancelled_ = false;
     if (ui::Application::instance().isActive() && !asycQueue_.isSuspended())
         addRequestToQueue();
 }

@@ -75,7 +75,6 @@ private:
 
     // These need the lock.
     void addRequestToQueue();
-    void cancelRunningRequest();
     void continueAfterReport();
     void saveRequestListToPlist() const;
 
@@ -86,7 +85,5 @@ private:
     Requests unwritten_;
     /// The first request has been given to the queue and has not reported yet.
     bool isActive_ = false;
-    /// That one has been told to stop, and its report is still to come.
-    bool isCancelled_ = false;
     Weak<RMKAsycPhotoDelegate> delegate_;
 };
