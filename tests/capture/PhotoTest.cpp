@@ -1,4 +1,5 @@
 #include "CaptureTest.h"
+#include "capture/saving/StillFiles.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
@@ -9,6 +10,7 @@
 #include "support/Exiftool.h"
 #include "support/Process.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace {
@@ -27,6 +29,13 @@ QImage middleOf(const QImage& scene, QSize photo) {
     const QSize view = photo.scaled(scene.size(), Qt::KeepAspectRatio);
     return scene.copy({QPoint((scene.width() - view.width()) / 2, 0), view})
         .scaled(photo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray jpegOf(const QImage& picture) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "jpeg", 90));
+    return jpeg;
 }
 
 class Photo : public CaptureTest {
@@ -272,7 +281,104 @@ TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {
     EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
                 testing::UnorderedElementsAre("done.jpg", "before.jpg", "after.jpg"));
     EXPECT_EQ(base::readFile(RMKMediaPhotoFileOutput::pathOfPhoto("done.jpg")), written);
-    EXPECT_EQ(stills().size(), 1) << "the still of a photo that was there already stays";
+    EXPECT_EQ(stills().size(), 1) << "a still stays while no whole photo holds it";
+}
+
+TEST_F(Photo, AStillIsKeptAsideOnlyWhileNoWholePhotoHoldsIt) {
+    // Earlier runs wrote these photos, the second cut short, and ended before their requests left the list.
+    rig.startPhoto();
+    saves.pauseQueue();
+    shoot("whole.jpg");
+    shoot("cut.jpg");
+    const QString cut = RMKMediaPhotoFileOutput::pathOfPhoto("cut.jpg");
+    const QByteArray jpeg = jpegOf(scene);
+    base::writeFile(RMKMediaPhotoFileOutput::pathOfPhoto("whole.jpg"), jpeg);
+    base::writeFile(cut, jpeg.left(jpeg.size() / 2));
+    saves.resumeQueue();
+    test::settle();
+    EXPECT_EQ(stills().size(), 1);
+    EXPECT_EQ(base::readFile(cut), jpeg.left(jpeg.size() / 2)) << "the request finishes without writing";
+
+    // Its still is not saved as one that no request knows, nor saved again while the photo stays cut.
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_EQ(stills().size(), 1);
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files), ElementsAre("cut.jpg", "whole.jpg"));
+
+    base::writeFile(cut, jpeg);
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_THAT(stills(), IsEmpty());
+    EXPECT_THAT(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList(), IsEmpty());
+}
+
+TEST_F(Photo, AStillKeptAsideByAnEarlierRunGoesOnceAWholePhotoHoldsIt) {
+    QVariantList list;
+    for (const QString name : {"held.jpg", "alone.jpg"}) {
+        const QString still = RMKAsycPhoto::relativeAsycTempFolderPath() + '/' + name;
+        base::writeFile(base::libraryPath(still), jpegOf(scene));
+        list << QVariantMap{{"RequestInfo", capture::plainSnapshot(still)}, {"RequestSetAside", true}};
+        base::moveFile(base::libraryPath(still), base::libraryPath(capture::setAsidePath(still)));
+    }
+    base::writePlist(RMKAsycPhoto::requestPlistPath(), list);
+    base::writeFile(RMKMediaPhotoFileOutput::pathOfPhoto("held.jpg"), jpegOf(scene));
+
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_THAT(stills(), ElementsAre("alone.jpg.done"));
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files), ElementsAre("held.jpg"));
+    const QVariantList kept = base::readPlist(RMKAsycPhoto::requestPlistPath()).toList();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(RMKPhotoRequest(kept.at(0).toMap().value("RequestInfo").toMap()).stillPaths(),
+              QStringList{"AyscTemp/alone.jpg"});
+}
+
+TEST_F(Photo, AStillWhoseSaveThrewIsSavedOnceThoughItCannotBeRenamed) {
+    const auto breaker = std::make_shared<base::Object>();
+    std::atomic<bool> isBroken = false;
+    const auto breakOnce = [&] {
+        if (!isBroken.exchange(true))
+            throw std::runtime_error("broken");
+    };
+    rig.startPhoto();
+    struct Case {
+        const char* name;
+        QString brokenBy;
+        bool isWritten;
+    };
+    for (const auto& [name, brokenBy, isWritten] :
+         {Case{"unwritten.jpg", kRMKMediaSessionPhotoDidFailedNotification, false},
+          Case{"written.jpg", kRMKMediaSessionPhotoDidFinishedNotification, true}}) {
+        SCOPED_TRACE(name);
+        saves.pauseQueue();
+        const QStringList before = stills();
+        shoot(name);
+        QStringList added = stills();
+        added.removeIf([&](const QString& still) { return before.contains(still); });
+        ASSERT_EQ(added.size(), 1);
+        const QString still = added.at(0);
+        // A folder stands where the still would be set aside. A save that threw before its photo was written keeps the
+        // still; one that threw after leaves nothing. Neither is saved again at the next start.
+        base::makeFolder(RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + still + ".done/in the way");
+        if (!isWritten) {
+            base::removePath(base::documentsPath("DCIM"));
+            base::writeFile(base::documentsPath("DCIM"), "in the way");
+        }
+        isBroken = false;
+        base::notifications().addObserver(breaker, brokenBy, breakOnce);
+        saves.resumeQueue();
+        test::settle();
+        base::notifications().removeObserver(breaker);
+        ASSERT_TRUE(isBroken);
+        if (!isWritten)
+            base::removePath(base::documentsPath("DCIM"));
+
+        saves.loadRequestListFromPlist();
+        test::settle();
+        EXPECT_EQ(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
+                  isWritten ? QStringList{"written.jpg"} : QStringList());
+        EXPECT_EQ(stills().contains(still), !isWritten);
+    }
 }
 
 TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {

@@ -16,6 +16,7 @@ namespace {
 const QString kRequestInfo = QStringLiteral("RequestInfo");
 const QString kRequestTag = QStringLiteral("RequestTag");
 const QString kRequestUnwritten = QStringLiteral("RequestUnwritten");
+const QString kRequestSetAside = QStringLiteral("RequestSetAside");
 
 QString fileNameOf(const QVariantMap& captureInfo) {
     return captureInfo.value(kRMKMediaSessionPropertyPhotoDictionary)
@@ -112,20 +113,36 @@ void RMKAsycPhoto::loadRequestListFromPlist() {
     entries += entriesForUnlistedStills(entries);
 
     Requests loaded;
+    Requests setAside;
     for (const QVariant& value : entries) {
         const QVariantMap entry = value.toMap();
         const RMKPhotoRequest stored(entry.value(kRequestInfo).toMap());
         if (stored.userInfo().isEmpty() || knows(stored))
             continue;
+        if (entry.value(kRequestSetAside).toBool()) {
+            setAside.push_back(std::make_shared<RMKPhotoRequest>(stored.userInfo(), entry.value(kRequestTag).toInt()));
+            continue;
+        }
         const bool isRetry = entry.value(kRequestUnwritten).toBool();
         loaded.push_back(std::make_shared<RMKPhotoRequest>(
             isRetry ? prepareRetry(stored.userInfo()) : stored.userInfo(), entry.value(kRequestTag).toInt()));
         loaded.back()->setQueue(this);
     }
-    if (!loaded.empty()) {
+    {
         const std::scoped_lock lock(asycLock_);
+        // Those of this run are looked at again too, as their photos may have come since.
+        setAside.insert(setAside.begin(), setAside_.begin(), setAside_.end());
+        setAside_.clear();
+        bool isAnySettled = false;
+        for (const auto& request : setAside) {
+            if (request->settleStillsAside())
+                setAside_.push_back(request);
+            else
+                isAnySettled = true;
+        }
         requestArray_.insert(requestArray_.end(), loaded.begin(), loaded.end());
-        saveRequestListToPlist();
+        if (!loaded.empty() || isAnySettled)
+            saveRequestListToPlist();
     }
     resumeQueue();
 }
@@ -133,7 +150,8 @@ void RMKAsycPhoto::loadRequestListFromPlist() {
 bool RMKAsycPhoto::knows(const RMKPhotoRequest& request) const {
     const auto isSamePhoto = [&](const auto& other) { return other->stillPaths() == request.stillPaths(); };
     const std::scoped_lock lock(asycLock_);
-    return std::ranges::any_of(requestArray_, isSamePhoto) || std::ranges::any_of(unwritten_, isSamePhoto);
+    return std::ranges::any_of(requestArray_, isSamePhoto) || std::ranges::any_of(unwritten_, isSamePhoto) ||
+           std::ranges::any_of(setAside_, isSamePhoto);
 }
 
 QVariantMap RMKAsycPhoto::prepareRetry(QVariantMap snapshot) const {
@@ -209,7 +227,12 @@ void RMKAsycPhoto::removeRequest(const std::shared_ptr<RMKPhotoRequest>& request
     std::erase(requestArray_, request);
     if (request->error() && request->error()->code == static_cast<int>(RMKPhotoRequest::ErrorCode::NotWritten))
         unwritten_.push_back(request);
-    saveRequestListToPlist();
+    if (request->keepsStillsAside())
+        setAside_.push_back(request);
+    // A list that could not be written still holds the request to run at the next start, which needs its stills under
+    // their own names.
+    if (saveRequestListToPlist() && request->keepsStillsAside())
+        capture::setStillsAside(request->stillPaths());
     continueAfterReport();
 }
 
@@ -224,14 +247,17 @@ void RMKAsycPhoto::addRequestToQueue() {
         asycQueue_.add(requestArray_.front());
 }
 
-void RMKAsycPhoto::saveRequestListToPlist() const {
+bool RMKAsycPhoto::saveRequestListToPlist() const {
     QVariantList entries;
     for (const auto& request : requestArray_)
         entries << entryOf(*request);
-    for (const auto& request : unwritten_) {
-        QVariantMap entry = entryOf(*request);
-        entry[kRequestUnwritten] = true;
-        entries << entry;
+    for (const auto& [kept, flag] :
+         {std::pair(&unwritten_, kRequestUnwritten), std::pair(&setAside_, kRequestSetAside)}) {
+        for (const auto& request : *kept) {
+            QVariantMap entry = entryOf(*request);
+            entry[flag] = true;
+            entries << entry;
+        }
     }
-    base::writePlist(requestPlistPath(), entries);
+    return base::writePlist(requestPlistPath(), entries);
 }

@@ -44,7 +44,8 @@ public:
     /// Puts it right behind the running one.
     void addPhotoRequestInPriority(const std::shared_ptr<RMKPhotoRequest>& request);
     /// Takes up the requests of the list file that it does not know yet, and the stills that never got into it or were
-    /// lost with it. Then it resumes. Main thread, while no photo is being taken.
+    /// lost with it. Stills kept aside go once a whole photo holds them. Then it resumes. Main thread, while no photo
+    /// is being taken.
     void loadRequestListFromPlist();
 
     /// Interrupts the running save, which starts again after resumeQueue().
@@ -76,13 +77,15 @@ private:
     // These need the lock.
     void addRequestToQueue();
     void continueAfterReport();
-    void saveRequestListToPlist() const;
+    bool saveRequestListToPlist() const;
 
     mutable std::mutex asycLock_;
     base::OperationQueue asycQueue_;
     Requests requestArray_;
     /// Those whose photo could not be written. They stay in the list file for the next run.
     Requests unwritten_;
+    /// Those that left stills without a whole photo to hold them. They stay in the list file until one does.
+    Requests setAside_;
     /// The first request has been given to the queue and has not reported yet.
     bool isActive_ = false;
     Weak<RMKAsycPhotoDelegate> delegate_;

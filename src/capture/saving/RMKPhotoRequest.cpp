@@ -8,9 +8,8 @@
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
+#include "platform/image/Codec.h"
 #include "platform/ui/Application.h"
-
-#include <QFile>
 
 QVariantMap RMKPhotoRequest::captureInfo() const {
     return userInfo_.value(kRMKMediaSessionSessionInfoForAsyncSave).toMap();
@@ -24,27 +23,48 @@ QStringList RMKPhotoRequest::stillPaths() const {
     return paths;
 }
 
+QString RMKPhotoRequest::photoFileName() const {
+    return userInfo_.value(kRMKMediaSessionOutputsInfoForAsyncSave)
+        .toMap()
+        .value(kRMKMediaPhotoFileOutputFilePathKey)
+        .toString();
+}
+
+bool RMKPhotoRequest::holdsWholePhoto() const {
+    const QString fileName = photoFileName();
+    return !fileName.isEmpty() && image::pixelSizeOfFile(RMKMediaPhotoFileOutput::pathOfPhoto(fileName)).has_value();
+}
+
+// A still that is left in the folder under its own name would be saved again at the next start, as one that its
+// request never reached; so one that cannot be deleted is kept aside as well.
+void RMKPhotoRequest::letGoOfStills(bool mayDelete) {
+    keepsStillsAside_ = !mayDelete || !capture::deleteStills(stillPaths());
+}
+
+bool RMKPhotoRequest::settleStillsAside() const {
+    const QStringList stills = stillPaths();
+    if (holdsWholePhoto())
+        return !capture::deleteStills(stills);
+    capture::setStillsAside(stills);
+    return capture::isAnyStillLeft(stills);
+}
+
 void RMKPhotoRequest::main() {
     const ui::BackgroundTask task;
     try {
         send(startRequest());
     } catch (const std::exception& exception) {
         base::notifications().post(kRMKMediaSessionPhotoDidFailedNotification, nullptr, captureInfo());
-        setStillsAside();
+        letGoOfStills(holdsWholePhoto());
         send(failWithError(ErrorCode::Exception, QString::fromUtf8(exception.what())));
     }
 }
 
-void RMKPhotoRequest::setStillsAside() const {
-    for (const QString& still : stillPaths())
-        QFile::rename(base::libraryPath(still), base::libraryPath(capture::setAsidePath(still)));
-}
-
 RMKPhotoRequest::Report RMKPhotoRequest::startRequest() {
-    const QVariantMap output = userInfo_.value(kRMKMediaSessionOutputsInfoForAsyncSave).toMap();
-    const QString fileName = output.value(kRMKMediaPhotoFileOutputFilePathKey).toString();
+    const QString fileName = photoFileName();
     if (!fileName.isEmpty() && base::fileExists(RMKMediaPhotoFileOutput::pathOfPhoto(fileName))) {
-        setStillsAside();
+        // An earlier run wrote it and ended before its request left the list.
+        letGoOfStills(holdsWholePhoto());
         return &RMKPhotoRequestDelegate::requestDidFinished;
     }
 
@@ -56,8 +76,7 @@ RMKPhotoRequest::Report RMKPhotoRequest::startRequest() {
     case RMKMediaSession::SaveResult::Unreadable:
     case RMKMediaSession::SaveResult::Saved: break;
     }
-    for (const QString& still : stillPaths())
-        QFile::remove(base::libraryPath(still));
+    letGoOfStills(true);
     return &RMKPhotoRequestDelegate::requestDidFinished;
 }
 

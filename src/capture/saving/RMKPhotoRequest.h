@@ -23,8 +23,9 @@ protected:
 };
 
 /// The save of one photo from its snapshot. Once it has begun to write, cancelling no longer stops it. The still is
-/// deleted once its photo is written, kept for the next try when it could not be, and set aside when the photo was
-/// there already or the run broke off.
+/// deleted once its photo is written, and kept for the next try when it could not be. When the photo was there
+/// already or the run broke off, the still is deleted if a whole photo holds it, and otherwise kept aside until one
+/// does.
 class RMKPhotoRequest : public base::Operation {
 public:
     enum class ErrorCode { Exception = 10, NotWritten };
@@ -40,6 +41,11 @@ public:
     QStringList stillPaths() const;
     /// Valid once it has reported.
     const std::optional<capture::Error>& error() const { return error_; }
+    /// Valid once it has reported: its stills are still there, though it will not save them.
+    bool keepsStillsAside() const { return keepsStillsAside_; }
+    /// For one whose stills are kept aside: deletes them once a whole photo holds them, and answers whether any is
+    /// left.
+    bool settleStillsAside() const;
 
     /// Main thread, or before the request is started.
     void setQueue(Weak<RMKPhotoRequestDelegate> queue) { queue_ = std::move(queue); }
@@ -51,11 +57,14 @@ private:
     void skipped() override { send(&RMKPhotoRequestDelegate::requestDidCancelled); }
     Report startRequest();
     Report failWithError(ErrorCode code, const QString& description);
-    void setStillsAside() const;
+    QString photoFileName() const;
+    bool holdsWholePhoto() const;
+    void letGoOfStills(bool mayDelete);
     void send(Report report);
 
     const QVariantMap userInfo_;
     const int tag_;
     Weak<RMKPhotoRequestDelegate> queue_;
     std::optional<capture::Error> error_;
+    bool keepsStillsAside_ = false;
 };

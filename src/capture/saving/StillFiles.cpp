@@ -8,11 +8,15 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/image/Codec.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace capture {
 namespace {
@@ -34,6 +38,29 @@ QString newStillPath() {
 
 QString setAsidePath(const QString& stillPath) {
     return stillPath + QStringLiteral(".done");
+}
+
+void setStillsAside(const QStringList& stillPaths) {
+    for (const QString& still : stillPaths) {
+        const QString path = base::libraryPath(still);
+        if (base::fileExists(path) && !QFile::rename(path, base::libraryPath(setAsidePath(still))))
+            base::logWarning("A still could not be set aside, and is kept as it is: %@", still);
+    }
+}
+
+bool deleteStills(const QStringList& stillPaths) {
+    bool gone = true;
+    for (const QString& still : stillPaths) {
+        for (const QString& path : {base::libraryPath(still), base::libraryPath(setAsidePath(still))})
+            gone = base::removePath(path) && gone;
+    }
+    return gone;
+}
+
+bool isAnyStillLeft(const QStringList& stillPaths) {
+    return std::ranges::any_of(stillPaths, [](const QString& still) {
+        return base::fileExists(base::libraryPath(still)) || base::fileExists(base::libraryPath(setAsidePath(still)));
+    });
 }
 
 QVariantMap plainSnapshot(const QString& stillPath) {

@@ -8,9 +8,14 @@ namespace capture {
 /// A path in the save queue's folder, relative to the Library folder, that no other still has.
 QString newStillPath();
 
-/// The queue leaves some stills behind once it is done with them, as when it finds their photo written already. It
+/// The queue keeps some stills that it will not save, as when the run broke off and no whole photo holds them. It
 /// renames them so, because every other still in its folder is a photo that is still to be saved.
 QString setAsidePath(const QString& stillPath);
+/// Renames them so where they are not yet.
+void setStillsAside(const QStringList& stillPaths);
+/// Deletes each still under either name, and answers whether all are gone.
+bool deleteStills(const QStringList& stillPaths);
+bool isAnyStillLeft(const QStringList& stillPaths);
 
 /// The snapshot that saves a still as it is, under its own name, for when nothing else is known of its shot.
 QVariantMap plainSnapshot(const QString& stillPath);
