@@ -22,19 +22,24 @@ FIRST_THUMBNAIL, WIFI_BUTTON = (65, 100), (950, 22)
 BACK, VIEWER_EDIT, VIEWER_COLLAGE = (36, 22), (357, 745), (667, 745)
 EDITOR_AUTO, EDITOR_SAVE, OVERWRITE, SAVE_AS_NEW = (150, 872), (740, 22), (384, 458), (384, 512)
 MAKE_COLLAGE, COLLAGE_SAVE = (735, 884), (463, 898)
+# The collage's three kinds: the tab, a point of its icon that turns amber once it is chosen, and its Save, which the
+# join collage keeps among fewer tools.
+COLLAGE_KINDS = {"template": ((127, 979), (125, 982), COLLAGE_SAVE), "free": ((383, 979), (386, 969), COLLAGE_SAVE),
+                 "join": ((639, 979), (640, 960), (383, 898))}
 
 
-def holds_within(seconds, condition):
+def holds_within(seconds, condition, every=0.05):
     deadline = time.monotonic() + seconds
     while not condition():
         if time.monotonic() > deadline:
             return False
-        time.sleep(0.05)
+        time.sleep(every)
     return True
 
 
-def wait_for(what, condition):
-    assert holds_within(PATIENCE, condition), f"waited in vain for {what}"
+def wait_for(what, condition, every=0.05):
+    """A short `every` catches a moment that lasts only milliseconds, such as a file without its record."""
+    assert holds_within(PATIENCE, condition, every), f"waited in vain for {what}"
 
 
 def assert_decodes(path):
@@ -56,6 +61,7 @@ class Desktop:
         self.root = Path(self.temporary.name)
         self.home = self.root / "home/.local/share/glimmora"
         self.media = self.home / "Documents/DCIM"
+        self.album = self.root / "home/Pictures"
         self.program = None
         subprocess.run(["cmake", "--install", build, "--prefix", self.root / "usr"], check=True, capture_output=True)
 
@@ -157,10 +163,14 @@ class Desktop:
         self.click_until(EDITOR_SAVE, "the question", lambda: not self.is_amber(740, 10))
         self.wait_until_still()
 
+    def events(self, name):
+        """The attributes of each usage event of that name, oldest first. A full log is moved aside once."""
+        logs = [self.home / f"Library/Logs/{file}" for file in ("usage.log.1", "usage.log")]
+        lines = [line for log in logs if log.exists() for line in log.read_text().split("\n")[:-1]]
+        return [event["attributes"] for event in map(json.loads, lines) if event["event"] == name]
+
     def scenes(self):
-        log = self.home / "Library/Logs/usage.log"
-        events = [json.loads(line) for line in log.read_text().split("\n")[:-1]] if log.exists() else []
-        return [event["attributes"]["To"] for event in events if event["event"] == "SwitchView"]
+        return [attributes["To"] for attributes in self.events("SwitchView")]
 
     def query(self, statement):
         with closing(sqlite3.connect(self.home / "Library/GlimmoraDb.sqlite3", timeout=PATIENCE)) as database:
@@ -169,6 +179,9 @@ class Desktop:
     def finished_items(self):
         names = self.query("SELECT fileName FROM APVInfo WHERE thumbnailData IS NOT NULL AND width > 0")
         return {name for name in names if (self.media / name).exists()}
+
+    def media_files(self):
+        return {path.name for path in self.media.iterdir()} if self.media.exists() else set()
 
     def listed(self, name):
         path = self.home / "Library" / name

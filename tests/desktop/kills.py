@@ -1,6 +1,6 @@
 """Usage: kills.py BUILD ROUNDS [SEED [KINDS]]. Kills the program in the middle of its work, and looks at what the next
-start makes of it. KINDS, such as shoot,record, are the work taken in turn; all four by default. It takes about twenty
-seconds a round, and is run by hand."""
+start makes of it. KINDS, such as shoot,collage, are the work taken in turn; all of them by default. It takes about
+twenty seconds a round, and is run by hand. A round that fails is told, and the next one runs."""
 
 import random
 import sys
@@ -8,13 +8,22 @@ from collections import Counter
 
 from desktop import *
 
+# The library as each round finds it.
+SEEDED = ("IMG_1.jpg", "IMG_2.jpg")
+UPLOADS = [f"upload{number}.jpg" for number in range(6)]
+
+
+# Each kind of work returns how many new items it asked for at most.
+
 
 def shoot(desktop):
     desktop.go(WHEEL_FRONT, CAMERA)
-    for _ in range(random.randint(1, 3)):
+    shots = random.randint(1, 3)
+    for _ in range(shots):
         time.sleep(0.7)
         desktop.click(SHUTTER)
     time.sleep(random.uniform(0, 1.2))
+    return shots
 
 
 def record(desktop):
@@ -24,7 +33,7 @@ def record(desktop):
     desktop.click_until(SHUTTER, "a recording", lambda: list(desktop.home.rglob("*.mov*")))
     if random.random() < 0.4:
         time.sleep(random.uniform(0, 3))
-        return
+        return 1
     # The button takes no stop in a recording's first three seconds, and the movie is finished in a fraction of one.
     time.sleep(random.uniform(3, 5))
     desktop.click(SHUTTER)
@@ -34,6 +43,7 @@ def record(desktop):
         time.sleep(random.uniform(0, 0.05))
     else:
         time.sleep(random.uniform(0, 0.4))
+    return 1
 
 
 def edit(desktop):
@@ -41,18 +51,67 @@ def edit(desktop):
     desktop.open_first_photo()
     desktop.go(VIEWER_EDIT, EDITOR)
     desktop.enhance_and_ask_to_save()
-    desktop.click(random.choice([OVERWRITE, SAVE_AS_NEW]))
+    choice = random.choice([OVERWRITE, SAVE_AS_NEW])
+    desktop.click(choice)
     time.sleep(random.uniform(0, 0.7))
+    return int(choice == SAVE_AS_NEW)
 
 
-def upload(desktop):
+def edit_file(desktop):
+    """Just after "Save as New" has written the edited photo, while its record and its copy in the album are to come."""
+    desktop.go(WHEEL_RIGHT, GALLERY)
+    desktop.open_first_photo()
+    desktop.go(VIEWER_EDIT, EDITOR)
+    desktop.enhance_and_ask_to_save()
+    before = desktop.media_files()
+    desktop.click(SAVE_AS_NEW)
+    wait_for("the edited photo", lambda: desktop.media_files() - before, every=0.001)
+    time.sleep(random.uniform(0, 0.03))
+    return 1
+
+
+def collage(desktop):
+    """One of the three kinds of collage, killed while it is saved or just after its file is written."""
+    desktop.go(WHEEL_RIGHT, GALLERY)
+    desktop.open_first_photo()
+    desktop.go(VIEWER_COLLAGE, GALLERY)
+    desktop.go(MAKE_COLLAGE, COLLAGE)
+    tab, icon, save = random.choice(list(COLLAGE_KINDS.values()))
+    desktop.click_until(tab, "the kind of collage", lambda: desktop.is_amber(*icon))
+    desktop.wait_until_still()
+    before = desktop.media_files()
+    desktop.click(save)
+    if random.random() < 0.5:
+        time.sleep(random.uniform(0, 0.5))
+    else:
+        wait_for("the collage's file", lambda: desktop.media_files() - before, every=0.001)
+        time.sleep(random.uniform(0, 0.05))
+    return 1
+
+
+def send_uploads(desktop):
     desktop.go(WHEEL_RIGHT, GALLERY)
     desktop.click(WIFI_BUTTON)
     desktop.wait_until_still()
     url = f"http://{desktop.address}:8080/upload"
-    files = [f"-Fnewfile=@{desktop.media / 'IMG_2.jpg'};filename=upload{number}.jpg" for number in range(6)]
+    files = [f"-Fnewfile=@{desktop.media / 'IMG_2.jpg'};filename={name}" for name in UPLOADS]
     subprocess.Popen(["curl", "-s", "--noproxy", "*", "-o", os.devnull, "--limit-rate", "20M", *files, url])
+
+
+def upload(desktop):
+    send_uploads(desktop)
     time.sleep(random.uniform(0, 1.5))
+    return len(UPLOADS)
+
+
+def upload_done(desktop):
+    """Just after one of the uploads is whole in the library, where it waits for its record."""
+    size = (desktop.media / "IMG_2.jpg").stat().st_size
+    path = desktop.media / random.choice(UPLOADS)
+    send_uploads(desktop)
+    wait_for(path.name, lambda: path.exists() and path.stat().st_size == size, every=0.001)
+    time.sleep(random.uniform(0, 0.5))
+    return len(UPLOADS)
 
 
 def queued_photos(value):
@@ -92,64 +151,96 @@ def assert_holds_no_more_room(path):
     assert allocated <= size + (1 << 20), f"{path.name} holds {allocated} bytes for {size}"
 
 
+def assert_whole(path):
+    assert_decodes(path)
+    if path.suffix == ".mov":
+        assert_holds_no_more_room(path)
+
+
+def check_library(desktop, original, asked):
+    """Every file of the library is a finished item with a record of its own, and no save made more than was asked."""
+    items = desktop.finished_items()
+    names = desktop.query("SELECT fileName FROM APVInfo")
+    twice = sorted(name for name, count in Counter(names).items() if count > 1)
+    assert not twice, f"two records for one file: {twice}"
+    assert set(names) == items, "an item is unfinished"
+    assert (desktop.media / "IMG_2.jpg").read_bytes() == original
+    for name in items:
+        assert_whole(desktop.media / name)
+    # Such a file is lost to the user: the gallery never shows it, and the Wi-Fi page does not list it.
+    unlisted = sorted(desktop.media_files() - items)
+    assert not unlisted, f"files without a record: {unlisted}"
+    # Two shots of a still scene within one second are the same file, so a photo saved twice shows only in the counts.
+    photos = desktop.query("SELECT count(*) FROM APVInfo WHERE type = 1 AND source = 1")[0]
+    shots = len(desktop.events("TakePhoto"))
+    assert photos <= shots, f"{photos} photos from {shots} shots"
+    new = sorted(items - set(SEEDED))
+    assert len(new) <= asked, f"{len(new)} new items where {asked} were asked for: {new}"
+    return items
+
+
+def check_album(desktop, original, items):
+    """What the user saved is in the album exactly once, and its record says so. Uploads are not copied."""
+    album = sorted(path for path in desktop.album.rglob("*") if path.is_file())
+    hidden = [path.name for path in album if path.name.startswith(".")]
+    assert not hidden, f"the album holds hidden files: {hidden}"
+    for path in album:
+        assert_whole(path)
+    # A copy is not the same file as the item (it may carry other tags), so copies are counted against the records.
+    # No round overwrites a photo that was copied before, which would leave its older copy in the album.
+    copied = set(desktop.query("SELECT fileName FROM APVInfo WHERE savedToCameraRoll"))
+    assert len(album) <= len(copied), f"{len(album)} copies in the album for {sorted(copied)} marked as copied"
+    assert len(album) >= len(copied), f"marked as copied: {sorted(copied)}, but the album holds {len(album)}"
+    overwritten = {name for name in SEEDED if (desktop.media / name).read_bytes() != original}
+    saved = {name for name in items if name not in SEEDED and name not in UPLOADS} | overwritten
+    assert saved <= copied, f"saved and never marked as copied to the album: {sorted(saved - copied)}"
+    return album
+
+
 def play(build, work):
     with Desktop(build) as desktop:
         original = (desktop.root / "usr/share/glimmora/scene.jpg").read_bytes()
         desktop.media.mkdir(parents=True)
-        for name in ("IMG_1.jpg", "IMG_2.jpg"):
+        for name in SEEDED:
             (desktop.media / name).write_bytes(original)
         desktop.start()
-        work(desktop)
+        asked = work(desktop)
         desktop.kill()
 
         promised = desktop.finished_items() | queued_photos(desktop.listed("AsycRequest.plist"))
         # Where the editor keeps the photo while it saves the edited picture.
         aside = desktop.home / "tmp/EditedPhoto.pixels"
         was_aside = aside.exists()
+        # A save that a queued request finishes at the next start is no fault, so the checks wait for it.
         desktop.start()
         wait_for("the spinner to stop", lambda: not desktop.listed("ProcessingItems.plist"))
         desktop.quit()
 
-        items = desktop.finished_items()
         assert desktop.query("PRAGMA integrity_check") == ["ok"]
+        items = check_library(desktop, original, asked)
         assert promised <= items, f"lost: {promised - items}"
-        assert set(desktop.query("SELECT fileName FROM APVInfo")) == items, "an item is unfinished"
-        assert (desktop.media / "IMG_2.jpg").read_bytes() == original
-        for name in items:
-            assert_decodes(desktop.media / name)
-            if name.endswith(".mov"):
-                assert_holds_no_more_room(desktop.media / name)
         assert not aside.exists(), "the photo that a save set aside is left"
         strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
         assert not strays, f"left behind: {strays}"
-        # A file gets its record just after its name, so a kill in that instant leaves it whole but unlisted.
-        unlisted = {file.name for file in desktop.media.iterdir()} - items
-        for name in unlisted:
-            assert_decodes(desktop.media / name)
-            if name.endswith(".mov"):
-                assert_holds_no_more_room(desktop.media / name)
         # A still that is neither saved nor listed is a photo that nothing will ever save.
         stills = {path.name for path in (desktop.home / "Library/AyscTemp").glob("*.jpg")}
         forgotten = stills - queued_stills(desktop.listed("AsycRequest.plist"))
         assert not forgotten, f"stills that no request will save: {sorted(forgotten)}"
-        album = sorted(path for path in (desktop.root / "home/Pictures").rglob("*") if path.is_file())
-        hidden = [path.name for path in album if path.name.startswith(".")]
-        assert not hidden, f"the album holds hidden files: {hidden}"
-        for path in album:
-            assert_decodes(path)
-            if path.suffix == ".mov":
-                assert_holds_no_more_room(path)
-        # Two shots of a still scene within one second are the same file, so copies are counted against the library,
-        # where an edit may have replaced the photo that was copied.
-        library = Counter(path.read_bytes() for path in desktop.media.iterdir() if path.is_file())
-        copies = Counter(path.read_bytes() for path in album)
-        assert all(count <= max(library[contents], 1) for contents, count in copies.items()), \
-            "the album holds a copy twice"
-        print(work.__name__, sorted(items), f"unlisted: {sorted(unlisted)}" if unlisted else "",
-              f"album: {[path.name for path in album]}", "set aside at the kill" if was_aside else "", flush=True)
+        album = check_album(desktop, original, items)
+        aside_note = " set aside at the kill" if was_aside else ""
+        return f"{sorted(items)} album: {[path.name for path in album]}{aside_note}"
 
 
+KINDS = {kind.__name__: kind for kind in (shoot, record, edit, edit_file, collage, upload, upload_done)}
 random.seed(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
-kinds = [globals()[kind] for kind in sys.argv[4].split(",")] if len(sys.argv) > 4 else [shoot, record, edit, upload]
+kinds = [KINDS[kind] for kind in sys.argv[4].split(",")] if len(sys.argv) > 4 else list(KINDS.values())
+failures = 0
 for number in range(int(sys.argv[2])):
-    play(sys.argv[1], kinds[number % len(kinds)])
+    kind = kinds[number % len(kinds)]
+    try:
+        print(f"round {number + 1}, {kind.__name__}: {play(sys.argv[1], kind)}", flush=True)
+    except AssertionError as error:
+        failures += 1
+        print(f"round {number + 1}, {kind.__name__}, failed: {error}", flush=True)
+print(f"{failures} of {sys.argv[2]} rounds failed")
+sys.exit(failures > 0)
