@@ -70,7 +70,8 @@ TEST_F(SharedControls, TheOverlayAndTheToastKeepEveryMessageWholeInEitherLanguag
     };
     const QString results[] = {"Refresh successful", "Refresh failed", "A network error has occurred.",
                                "Login expired, please log in again!"};
-    const QString activities[] = {"Processing…", "Saving", "Copy to Camera Roll", "Succeeded"};
+    // The copy to the photo album counts its items.
+    const QString activities[] = {"Processing…", "Saving", "Copy to Camera Roll", "Succeeded", "0/12", "118/120"};
     const QString toasts[] = {"Logged in Successfully", "Login failed.", "A network error has occurred.",
                               "Login expired, please log in again!", "No Data"};
     for (const QString language : {"en", "zh-Hans"}) {
@@ -80,14 +81,19 @@ TEST_F(SharedControls, TheOverlayAndTheToastKeepEveryMessageWholeInEitherLanguag
         QStringList messages;
         for (const QString& message : results)
             messages << localized(message);
-        messages << localized("%s Added").replace("%s", localized("Folder"))
-                 << localized("Failed to add %s").replace("%s", localized("Album"));
+        for (const QString kind : {"Album", "Folder"}) {
+            messages << localized("%s Added").replace("%s", localized(kind))
+                     << localized("Failed to add %s").replace("%s", localized(kind));
+        }
         for (const QString& message : messages) {
             overlay.displayActivity();
             overlay.setCenterMessage(message);
             wait(0.1);
             test::expectWholeTextThatFits(labelShowing(message));
         }
+        overlay.setCenterMessage(localized("%s Added").replace("%s", localized("Album")));
+        wait(0.1);
+        screenshot("overlay-album-added-" + language);
         for (const QString& message : activities) {
             overlay.displayActivity(localized(message));
             wait(0.1);

@@ -7,6 +7,40 @@
 
 namespace ui {
 
+namespace {
+
+bool isIdeographic(QChar c) {
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+/// A text without spaces, and without punctuation but at its ends, is one word, in Chinese as in English.
+bool isOneWord(QStringView text) {
+    while (!text.isEmpty() && text.front().isPunct())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isPunct())
+        text.chop(1);
+    return !text.isEmpty() && std::ranges::none_of(text, [](QChar c) { return c.isSpace() || c.isPunct(); });
+}
+
+/// Whether a line holds a single Chinese or Japanese character, with no more than spaces and punctuation beside it.
+bool isLoneCharacter(QStringView line) {
+    int letters = 0;
+    for (const QChar c : line) {
+        if (!c.isSpace() && !c.isPunct() && (++letters > 1 || !isIdeographic(c)))
+            return false;
+    }
+    return letters == 1;
+}
+
+/// One line that is set narrower than the others, so that it breaks sooner.
+struct Narrowed {
+    int line = -1;
+    double width = 0;
+};
+
+}  // namespace
+
 /// The text set for one size of the label.
 struct Label::Fitted {
     QSizeF room;
@@ -15,7 +49,9 @@ struct Label::Fitted {
     double height = 0;
 
     /// Returns whether all of the text found room. Lines break between words (and between Chinese characters); a word
-    /// that is wider than the label sticks out and fails the fit, unless `breaksWords` lets it break anywhere.
+    /// that is wider than the label sticks out and fails the fit, unless `breaksWords` lets it break anywhere. A
+    /// Chinese character that would stand alone on the last line takes the one before it along, where that costs no
+    /// line.
     bool set(const QString& text, const QFont& type, Qt::Alignment alignment, int mostLines, bool breaksWords = false) {
         font = type;
         QTextOption option(alignment & Qt::AlignHorizontal_Mask);
@@ -30,17 +66,36 @@ struct Label::Fitted {
 
         const QFontMetricsF metrics(font);
         const int lines = std::clamp(qRound(std::min(room.height() / metrics.height(), 1e4) - 0.25), 1, mostLines);
+        const bool whole = layOut(text, lines);
+        const int count = layout.lineCount();
+        if (!whole || count < 2)
+            return whole;
+        const QTextLine last = layout.lineAt(count - 1);
+        if (!isLoneCharacter(QStringView(text).sliced(last.textStart(), last.textLength())))
+            return true;
+        const QTextLine before = layout.lineAt(count - 2);
+        return layOut(text, lines, {count - 2, before.naturalTextWidth() - 0.5}) || layOut(text, lines);
+    }
+
+private:
+    bool layOut(const QString& text, int lines, Narrowed narrowed = {}) {
+        const QFontMetricsF metrics(font);
+        const double width = room.width() + 0.5;
+        const Qt::Alignment alignment = layout.textOption().alignment();
+        const double share = alignment & Qt::AlignRight ? 1 : alignment & Qt::AlignHCenter ? 0.5 : 0;
         bool fits = true;
         bool ends = true;
         height = 0;
         layout.beginLayout();
-        for (int count = 1; count <= lines; ++count) {
+        for (int count = 0; count < lines; ++count) {
             QTextLine line = layout.createLine();
             if (!line.isValid())
                 break;
-            line.setLineWidth(room.width() + 0.5);
-            // A fallback font must not move the baseline.
-            line.setPosition({0, height + metrics.ascent() - line.ascent()});
+            const double lineWidth = count == narrowed.line ? narrowed.width : width;
+            line.setLineWidth(lineWidth);
+            // A fallback font must not move the baseline; a narrowed line stands where the alignment puts it in the
+            // label, not in its own width.
+            line.setPosition({(width - lineWidth) * share, height + metrics.ascent() - line.ascent()});
             height += metrics.height();
             fits = fits && line.naturalTextWidth() <= line.width();
             ends = line.textStart() + line.textLength() >= text.size();
@@ -114,6 +169,15 @@ std::shared_ptr<Label::Fitted> Label::fit(QSizeF room) const {
     const QString text = QString(text_).replace('\n', lines_ == 1 ? QChar(' ') : QChar(QChar::LineSeparator));
     const int smallest = std::max(1, static_cast<int>(std::ceil(font_.pixelSize() * minimumScale_)));
     QFont font = font_;
+    // One word keeps one line while the type may shrink that far. So does a short message in Chinese, rather than
+    // break wherever a line happens to end.
+    if (lines_ > 1 && isOneWord(text)) {
+        for (; font.pixelSize() >= smallest; font.setPixelSize(font.pixelSize() - 1)) {
+            if (fitted->set(text, font, alignment_, 1))
+                return fitted;
+        }
+        font = font_;
+    }
     while (!fitted->set(text, font, alignment_, lines_)) {
         if (font.pixelSize() > smallest) {
             font.setPixelSize(font.pixelSize() - 1);

@@ -8,7 +8,8 @@ namespace ui {
 /// Shows a text: white, 17 points, on one line, at the left and vertically centred, unless told otherwise. A text
 /// that does not fit is set a little smaller before it is cut short. Lines break only between words (and between
 /// Chinese characters): a word that is wider than the label shrinks the type, and only at the smallest type does it
-/// break. It takes no touches.
+/// break. A text of one word, as a short message in Chinese is, keeps one line while the type may shrink that far, and
+/// no Chinese character is left alone on the last line. It takes no touches.
 class Label : public View {
 public:
     explicit Label(const QRectF& frame = {}, QString text = {});

@@ -115,6 +115,12 @@ TEST(Labels, BreakOnlyBetweenWordsAndShrinkUntilTheLongestWordFits) {
         {"Login expired, please log in again!", ui::boldFont(36), {146, 126}, 0, 0.35, {}},
         {"登录已过期，请重新登录！", ui::boldFont(36), {146, 126}, 0, 0.35, {}},
         {"刷新成功", ui::boldFont(36), {146, 126}, 0, 0.35, {"刷新成功"}},
+        // A short message in Chinese is one word too: it shrinks rather than breaks.
+        {"已添加相册", ui::boldFont(36), {146, 126}, 0, 0.35, {"已添加相册"}},
+        {"已添加文件夹", ui::boldFont(36), {146, 126}, 0, 0.35, {"已添加文件夹"}},
+        // A longer one breaks, and its last character keeps company.
+        {"轻点拍摄按钮，并保持相机稳定", ui::boldFont(20), {262, 60}, 0, 0.75, {"轻点拍摄按钮，并保持相机", "稳定"}},
+        {"轻点拍摄按钮并保持相机稳定", ui::boldFont(20), {120, 75}, 0, 0.75, {"轻点拍摄按钮", "并保持相机", "稳定"}},
         {"Copy to Camera Roll", ui::boldFont(15), {146, 44}, 2, 0.75, {"Copy to Camera", "Roll"}},
         {"Feedback has been sent!Many thanks for your great support!", ui::boldFont(18), {270, 66}, 0, 0.75, {}},
         {"轻点拍摄按钮，并保持相机稳定", ui::boldFont(20), {120, 60}, 0, 0.75, {}},
@@ -131,6 +137,47 @@ TEST(Labels, BreakOnlyBetweenWordsAndShrinkUntilTheLongestWordFits) {
         test::expectWholeTextThatFits(label, c.wordsMayBreak);
         if (!c.expected.isEmpty()) {
             EXPECT_EQ(label.shown().lines, c.expected);
+        }
+    }
+}
+
+TEST(Labels, ALineThatGivesUpACharacterKeepsItsPlaceInTheAlignment) {
+    // Columns with ink, for each run of rows with ink.
+    const auto inkedColumns = [](const QImage& picture) {
+        std::vector<std::pair<int, int>> lines;
+        bool inLine = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            int left = picture.width();
+            int right = -1;
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 64) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            }
+            if (right < 0) {
+                inLine = false;
+                continue;
+            }
+            if (!std::exchange(inLine, true))
+                lines.emplace_back(left, right);
+            lines.back() = {std::min(lines.back().first, left), std::max(lines.back().second, right)};
+        }
+        return lines;
+    };
+    for (const auto& [alignment, share] :
+         {std::pair{Qt::AlignLeft, 0.0}, {Qt::AlignHCenter, 0.5}, {Qt::AlignRight, 1.0}}) {
+        ui::Label label({0, 0, 275, 60}, "轻点拍摄按钮，并保持相机稳定");
+        label.setFont(ui::boldFont(20));
+        label.setNumberOfLines(0);
+        label.setAlignment(alignment);
+        ASSERT_EQ(label.shown().lines.size(), 2);
+        const QImage picture = label.snapshot();
+        const auto lines = inkedColumns(picture);
+        ASSERT_EQ(lines.size(), 2u);
+        for (const auto& [left, right] : lines) {
+            const double room = picture.width() - 1 - (right - left);
+            EXPECT_NEAR(left, room * share, 2) << "alignment " << alignment;
         }
     }
 }

@@ -18,6 +18,21 @@ std::vector<qsizetype> breakOpportunities(const QString& text) {
     return places;
 }
 
+bool isIdeographic(QChar c) {
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+/// The letters of a line, without its spaces and punctuation.
+QString lettersOf(const QString& line) {
+    QString letters;
+    for (const QChar c : line) {
+        if (!c.isSpace() && !c.isPunct())
+            letters += c;
+    }
+    return letters;
+}
+
 }  // namespace
 
 void expectWholeTextThatFits(const ui::Label& label, bool wordsMayBreak) {
@@ -28,6 +43,9 @@ void expectWholeTextThatFits(const ui::Label& label, bool wordsMayBreak) {
     const auto opportunities = breakOpportunities(text);
     qsizetype at = 0;
     for (const QString& line : shown.lines) {
+        const QString letters = lettersOf(line);
+        EXPECT_FALSE(shown.lines.size() > 1 && letters.size() == 1 && isIdeographic(letters[0]))
+            << "a character left alone: " << shown.lines.join(" / ").toStdString();
         EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), label.width() + 0.5) << line.toStdString();
         at = text.indexOf(line, at);
         ASSERT_NE(at, -1) << "not shown whole: " << line.toStdString();
