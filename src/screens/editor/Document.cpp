@@ -70,7 +70,7 @@ image::Image Document::uneditedPhoto() {
     return asset ? asset->fullImage() : image::Image();
 }
 
-bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
+Document::SaveResult Document::save(SaveMode mode, RVCropViewType lastCropType) {
     // A photo whose file is as it was read is read from it again if the save fails; any other waits in a file
     // meanwhile, where the disk has room for it.
     const bool canReread = photoFile_ && photoFile_ == photoFileStamp();
@@ -80,11 +80,16 @@ bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
         take ? pipeline_.takeFinalResultImage(aside) : pipeline_.computeFinalResultImage(), lastCropType);
     const auto keepEditing = [&] {
         picture = {};
-        if (!(canReread ? pipeline_.takePhotoBack([this] { return uneditedPhoto(); }) : pipeline_.takePhotoBack(aside)))
-            base::logWarning("The photo could not be read again after its save failed");
+        const bool kept =
+            canReread ? pipeline_.takePhotoBack([this] { return uneditedPhoto(); }) : pipeline_.takePhotoBack(aside);
         if (!aside.isEmpty())
             base::removePath(aside);
-        return false;
+        if (kept)
+            return SaveResult::EditsKept;
+        base::logWarning("The photo could not be read again after its save failed");
+        // Edits without their photo would only show what can no longer be saved.
+        pipeline_ = Pipeline();
+        return SaveResult::EditsLost;
     };
     if (!picture)
         return keepEditing();
@@ -103,7 +108,7 @@ bool Document::save(SaveMode mode, RVCropViewType lastCropType) {
     // The saved picture is the photo now; read from the file just written, it comes back as that file keeps it.
     photoFile_ = photoFileStamp();
     setSelectedImage(next.get());
-    return true;
+    return SaveResult::Saved;
 }
 
 std::shared_ptr<RVAPVInfo> Document::itemForSharing() {

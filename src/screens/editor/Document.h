@@ -17,6 +17,14 @@ void removePhotoSetAside();
 class Document {
 public:
     enum class SaveMode { Overwrite, AsNew };
+    enum class SaveResult {
+        Saved,
+        /// The save failed, and the edits are there as they were.
+        EditsKept,
+        /// The save failed, and the photo could not be had back, so its edits are gone with it: nothing is loaded until
+        /// load().
+        EditsLost,
+    };
 
     explicit Document(const EditTarget& target)
         : record_(target.record), albumPicture_(target.originalImage), albumUrl_(target.referenceURL) {}
@@ -27,8 +35,9 @@ public:
     bool load();
 
     /// After a save, the saved picture and its item are what is edited. After a failure the edits stay, and a photo
-    /// that has a file has been read from it again.
-    bool save(SaveMode mode, RVCropViewType lastCropType = RVCropViewType::Original);
+    /// that has a file has been read from it again; unless that file no longer holds the photo that was read, or the
+    /// photo cannot be read back from where it waited.
+    SaveResult save(SaveMode mode, RVCropViewType lastCropType = RVCropViewType::Original);
 
     /// The item to share. A photo of the device's library gets a new one at each call. Null on failure.
     std::shared_ptr<RVAPVInfo> itemForSharing();

@@ -104,11 +104,16 @@ void RVEditViewController::updateInput() {
 
 void RVEditViewController::loadPhoto() {
     process([this] {
-        if (!document_.load())
+        if (!openAfresh())
             reportFailure("This photo can't be opened.");
-        startAfresh();
-        showImageView_->growIn();
     });
+}
+
+bool RVEditViewController::openAfresh() {
+    const bool opened = document_.load();
+    startAfresh();
+    showImageView_->growIn();
+    return opened;
 }
 
 void RVEditViewController::startAfresh() {
@@ -255,9 +260,16 @@ void RVEditViewController::save(Document::SaveMode mode) {
     const bool goesBack = editTargetInfo_.fromTag == RVSceneTag::Gallery && !document_.isFromCameraRoll();
     const auto work = [this, mode, goesBack] {
         applyPendingCrop();
-        if (!document_.save(mode, toolBarAccessaryView_->currentCropType())) {
+        switch (document_.save(mode, toolBarAccessaryView_->currentCropType())) {
+        case Document::SaveResult::Saved: break;
+        case Document::SaveResult::EditsKept:
             showTool(tool_);
             return reportFailure("The photo could not be saved. Your changes are still here.");
+        case Document::SaveResult::EditsLost:
+            // Nothing is left to save, so the screen starts afresh from the photo as it can be read now, as discarding
+            // would.
+            openAfresh();
+            return reportFailure("The photo could not be saved, and your changes could not be kept.");
         }
         startAfresh();
         showImageView_->growIn();

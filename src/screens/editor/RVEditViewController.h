@@ -38,6 +38,8 @@ private:
     bool process(std::function<void()> work, const QString& message = "Processing…");
     void updateInput();
     void loadPhoto();
+    /// Reads the photo again, with no edits. False when it cannot be opened, and only Back is left.
+    bool openAfresh();
     void startAfresh();
     void didEdit(bool changesPhoto);
     void showPreview();

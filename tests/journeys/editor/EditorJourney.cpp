@@ -13,6 +13,8 @@
 #include "screens/editor/RVEditResource.h"
 #include "screens/gallery/RVThumbnailView.h"
 #include "screens/share/chooser/RVShareSSNSButton.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
 #include "support/Paths.h"
 #include "support/gl/Engine.h"
 #include "support/journey/Journey.h"
@@ -290,10 +292,44 @@ TEST_F(Editor, AFailedSaveIsReportedAndKeepsTheEdits) {
     base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
     save("Save as New");
     ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->message(), "The photo could not be saved. Your changes are still here.");
     choose({"OK"});
     EXPECT_EQ(shown(), edited);
     EXPECT_TRUE(findPicture("editDone.png"));
 }
+
+class LostEdits : public Editor, public testing::WithParamInterface<bool> {};
+
+TEST_P(LostEdits, AreReportedAsLostAndTheFileIsShownAsItIsNow) {
+    const bool stillAPicture = GetParam();
+    editPhoto();
+    choose({"General", "Crop", "Rotate", "Turn Right"});
+    wait();
+    ASSERT_LT(shown().width(), shown().height());
+    // The save takes the photo from its file again, which looks as it was read and holds something else.
+    const QByteArray other = stillAPicture
+                                 ? base::readFile(writePhoto(test::scratchPath("other.jpg"), {200, 150})).value()
+                                 : QByteArray("no picture");
+    ASSERT_TRUE(test::changeUnnoticed(item->filePath(), other));
+    {
+        const test::FullDisk disk(1000);
+        save("Overwrite Original");
+    }
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(dialog()->message(), "The photo could not be saved, and your changes could not be kept.");
+    screenshot(stillAPicture ? "editor-edits-lost" : "editor-edits-lost-unreadable");
+    choose({"OK"});
+    EXPECT_FALSE(findPicture("editDone.png") || findPicture("editCancel.png"));
+    EXPECT_TRUE(sees("Back"));
+    if (stillAPicture)
+        EXPECT_GT(shown().width(), shown().height()) << "the file's own photo, as it now is";
+    else
+        EXPECT_TRUE(shown().isNull());
+    choose({"Back"});
+    EXPECT_EQ(scene(), RVSceneTag::Home);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhetherTheFileHoldsAPicture, LostEdits, testing::Bool());
 
 TEST_F(Editor, AnEditThatTheAlbumDoesNotTakeIsSavedAndReported) {
     RVConfiguration::instance().copyCamerRoll = true;

@@ -7,6 +7,7 @@
 #include "screens/editor/Document.h"
 #include "screens/editor/PhotoStore.h"
 #include "support/Exiftool.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 #include "support/Paths.h"
 #include "support/Process.h"
@@ -19,6 +20,7 @@ namespace editor {
 namespace {
 
 using enum Document::SaveMode;
+using enum Document::SaveResult;
 
 image::Image photograph(QSize size) {
     return image::Image::fromFile(test::photographPath(), size);
@@ -55,7 +57,7 @@ TEST_P(EveryOrientation, TheSavedPictureMatchesThePreview) {
     pipeline.setAdjustments({.saturation = 80});
     const image::Image preview = pipeline.preview();
 
-    ASSERT_TRUE(document.save(Overwrite));
+    ASSERT_EQ(document.save(Overwrite), Saved);
     const image::Image saved = image::Image::fromFile(RVAPVInfo::lastItem()->filePath());
     EXPECT_EQ(saved.orientation(), image::Orientation::Up);
     EXPECT_EQ(saved.pixelSize(), QSize(660, 700));
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Saving, EveryOrientation, testing::Range(1, 9));
 
 TEST(Saving, TheFileAndTheAlbumsCopyAreUprightAndKeepTheirTags) {
     Document document({.record = addItem(photograph({160, 120}).withOrientation(image::Orientation::Right))});
-    ASSERT_TRUE(document.load() && document.save(AsNew));
+    ASSERT_TRUE(document.load());
+    ASSERT_EQ(document.save(AsNew), Saved);
     const auto item = RVAPVInfo::lastItem();
     EXPECT_EQ(item->fileName(), "IMG_2.png");
     EXPECT_TRUE(item->savedToCameraRoll());
@@ -99,8 +102,8 @@ TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     document.pipeline().setEffect(22);
     const QImage picture = document.pipeline().computeFinalResultImage().bitmap();
     const auto failToSave = [&] {
-        EXPECT_FALSE(document.save(Overwrite));
-        EXPECT_FALSE(document.save(AsNew));
+        EXPECT_EQ(document.save(Overwrite), EditsKept);
+        EXPECT_EQ(document.save(AsNew), EditsKept);
         EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
         EXPECT_EQ(RVAPVInfo::lastItem()->deminsions(), item->deminsions());
         EXPECT_TRUE(document.pipeline().edits().isTurned());
@@ -117,6 +120,28 @@ TEST(Saving, AFailedWriteKeepsTheRecordAndTheEdits) {
     base::removePath(library::mediaPath());
     base::writeFile(QDir::cleanPath(library::mediaPath()), "in the folder's way");
     failToSave();
+}
+
+TEST(Saving, AFailedSaveThatCannotReadThePhotoAgainLosesTheEditsWithIt) {
+    const auto item = addItem(photograph({160, 120}));
+    Document document({.record = item});
+    ASSERT_TRUE(document.load());
+    document.pipeline().turn(Turn::Left);
+    // The save takes the photo from its file again, which looks as it was read and holds another picture.
+    ASSERT_TRUE(test::changeUnnoticed(item->filePath(), image::encodeJpeg(photograph({80, 60}))));
+    {
+        const test::FullDisk disk(1000);
+        EXPECT_EQ(document.save(Overwrite), EditsLost);
+    }
+    EXPECT_FALSE(document.pipeline().isLoaded());
+    EXPECT_EQ(document.pipeline().edits(), Edits());
+    EXPECT_TRUE(document.pipeline().preview().isNull());
+    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 1);
+    EXPECT_TRUE(QDir(base::temporaryPath()).isEmpty());
+
+    // The file as it is now is all there is to edit.
+    ASSERT_TRUE(document.load());
+    EXPECT_EQ(document.pipeline().photoSize(), QSize(80, 60));
 }
 
 TEST(Saving, OnlyAPhotoIsOverwritten) {
@@ -164,7 +189,7 @@ TEST(Saving, APhotoOfTheLibraryIsHeldOnlyByTheWorkingCopyAndReadAgainOnReload) {
     EXPECT_EQ(document.pipeline().photoSize(), QSize(1000, 750));
     document.pipeline().setEffect(22);
     EXPECT_EQ(document.pipeline().computeFinalResultImage().bitmap(), expected);
-    ASSERT_TRUE(document.save(AsNew));
+    ASSERT_EQ(document.save(AsNew), Saved);
     EXPECT_FALSE(document.isFromCameraRoll());
 }
 
@@ -178,7 +203,9 @@ TEST(Saving, CancellingAShareRemovesOnlyTheItemMadeForIt) {
     EXPECT_FALSE(base::fileExists(cancelled->filePath()));
     EXPECT_THAT(RVAPVInfo::allItemsIDWithType(), testing::ElementsAre(shared->itemID()));
 
-    ASSERT_TRUE(document.itemForSharing() && document.save(AsNew) && document.itemForSharing());
+    ASSERT_TRUE(document.itemForSharing());
+    ASSERT_EQ(document.save(AsNew), Saved);
+    ASSERT_TRUE(document.itemForSharing());
     document.cancelSharing();
     EXPECT_EQ(RVAPVInfo::itemCountWithType(), 3);
 }
