@@ -1,11 +1,13 @@
 #include "platform/base/Paths.h"
 #include "sharekit/RVNetworkManager.h"
+#include "sharekit/Reply.h"
 #include "sharekit/ShareFixture.h"
 #include "sharekit/networks/RVKKaiXinSharer.h"
 #include "sharekit/networks/RVKSinaSharer.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
 #include "support/Waiting.h"
+#include "support/share/KaixinAlbums.h"
 
 #include <QFile>
 #include <QImage>
@@ -185,13 +187,23 @@ TEST_F(Uploads, KaixinCreatesOneAlbumForASeries) {
     EXPECT_EQ(albums, (QStringList{"73", "73", "74"}));
 }
 
-TEST_F(Listings, KaixinStoresABareListOfAlbumsAsItCame) {
+TEST_F(Listings, KaixinStoresNoneOfTheNetworksOwnAlbums) {
     const Sharer kaixin = logIn(SharerType::Kaixin);
-    kaixin->setNeedRefreshAblum(true);
-    standIn.script("album/show", {.body = R"([{"albumid": "0"}, {"albumid": "73", "title": "Glimmora"}])"});
-    EXPECT_EQ(run(kaixin, Method::UploadPhoto, {{"pic", photo()}})->status(), TaskStatus::Finished);
-    EXPECT_EQ(kaixin->featureSettingsDict().keys(), QStringList{"AlbumsArray"});
-    EXPECT_EQ(kaixin->featureSettingsDict()["AlbumsArray"].toList().size(), 2);
+    for (const auto& list : test::kaixinAlbumLists()) {
+        SCOPED_TRACE(list.records);
+        // The network sends the list bare or under "data".
+        for (const QString& body : {QString(list.records), QString(R"({"data": %1})").arg(list.records)}) {
+            kaixin->featureSettingsDict().clear();
+            kaixin->setNeedRefreshAblum(true);
+            static_cast<RVKKaiXinSharer&>(*kaixin).setAlbumID({});
+            standIn.script("album/show", {.body = body, .times = 1});
+            EXPECT_EQ(run(kaixin, Method::UploadPhoto, {{"pic", photo()}})->status(), TaskStatus::Finished);
+            QStringList stored;
+            for (const QVariant& album : kaixin->featureSettingsDict()["AlbumsArray"].toList())
+                stored << Record(album).string("albumid");
+            EXPECT_EQ(stored, list.ids);
+        }
+    }
 }
 
 TEST_F(Listings, FriendsEndWithWhatWasCollectedWhenPagingGoesWrong) {

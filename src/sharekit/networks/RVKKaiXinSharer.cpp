@@ -1,5 +1,7 @@
 #include "sharekit/networks/RVKKaiXinSharer.h"
 
+#include "platform/base/Text.h"
+
 using namespace sharekit;
 
 RVKKaiXinAuthorize::RVKKaiXinAuthorize()
@@ -98,7 +100,7 @@ void RVKKaiXinSharer::albums_list(const QVariantMap& params) {
     get("album/show.json", merged(params, {{"num", "1000"}}), [this](const Reply& reply) {
         if (reply.isList()) {
             if (needRefreshAblum())
-                storeAlbums(reply.toList());
+                storeAlbums(albumsTakingUploads(reply.toList()));
             return finish({{"data", reply.root()}});
         }
         const Record albums = reply.at("data");
@@ -108,8 +110,17 @@ void RVKKaiXinSharer::albums_list(const QVariantMap& params) {
     });
 }
 
-void RVKKaiXinSharer::chooseOwnAlbum(QVariantList albums) {
-    albums.removeIf([](const QVariant& album) { return Record(album).integer("albumid") == 0; });
+bool RVKKaiXinSharer::takesUploads(const QString& albumID) {
+    return base::leadingInteger(albumID) != 0;
+}
+
+QVariantList RVKKaiXinSharer::albumsTakingUploads(QVariantList albums) {
+    albums.removeIf([](const QVariant& album) { return !takesUploads(Record(album).string("albumid")); });
+    return albums;
+}
+
+void RVKKaiXinSharer::chooseOwnAlbum(const QVariantList& list) {
+    const QVariantList albums = albumsTakingUploads(list);
     for (const QVariant& album : albums) {
         if (const Record record(album); record.string("albumid") == albumID_)
             return storeAlbums(albums, "albumid", albumID_, record.string("title"));

@@ -22,6 +22,12 @@ public:
     const QString& albumID() const { return albumID_; }
     void setAlbumID(const QString& id) { albumID_ = id; }
 
+    /// The network lists albums of its own with the id 0, which take no uploads; an id that is missing or is no
+    /// number stands for one of them too. Whatever reads an album list or picks the album to post to asks this.
+    static bool takesUploads(const QString& albumID);
+    /// The albums of the list that take uploads, in its order.
+    static QVariantList albumsTakingUploads(QVariantList albums);
+
     /// Its pictures are fetched by the action "getEmotions".
     sharekit::EmoticonStore& emoticons() { return emoticons_; }
 
@@ -36,7 +42,7 @@ private:
     QVariantMap requestParams() const override { return {{"access_token", oauth().accessToken()}}; }
     void stopWaiting() override { emoticons_.cancel(); }
     void createAlbumAndThen(const QVariantMap& params, std::function<void()> next);
-    void chooseOwnAlbum(QVariantList albums);
+    void chooseOwnAlbum(const QVariantList& list);
 
     QString albumID_;
     sharekit::EmoticonStore emoticons_{"KaiXin", "src"};

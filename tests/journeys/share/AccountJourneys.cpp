@@ -1,7 +1,6 @@
 #include "journeys/share/ShareJourney.h"
 #include "platform/base/Files.h"
 #include "platform/net/Cookies.h"
-#include "screens/share/accounts/AccountRow.h"
 #include "screens/share/accounts/AccountSettings.h"
 #include "screens/share/accounts/RVKOAuthView.h"
 #include "sharekit/RVKShareService.h"
@@ -27,16 +26,6 @@ protected:
         launchAndShare({addPhoto()});
         tapText("Set Quick Share Account");
         wait();
-    }
-
-    void tapButtonOf(const QString& network, const QString& title = "Add") {
-        for (share::AccountRow* row : findAll<share::AccountRow>()) {
-            const auto* name = dynamic_cast<ui::Label*>(row->contentView().subviews().at(1).get());
-            const auto* button = dynamic_cast<ui::Button*>(row->contentView().subviews().back().get());
-            if (button && button->title() == title && name->text() == network)
-                return tap(*button);
-        }
-        FAIL() << network.toStdString();
     }
 
     void logIn(const QString& network) {

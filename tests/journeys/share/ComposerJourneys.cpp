@@ -192,6 +192,36 @@ TEST_F(Composer, ThreePhotosGoToTwoAccountsEachWithItsOwnText) {
     EXPECT_TRUE(record().shareItemArray.empty());
 }
 
+TEST_F(Composer, AKaixinAccountWithOnlyTheNetworksOwnAlbumsUploadsIntoANewOne) {
+    standIn.script("album/show", {.body = R"({"data": [{"albumid": "0", "title": "Portraits"},
+                                                       {"albumid": 0, "title": "Diary"}]})",
+                                  .times = 1});
+    openWithPhotos(2);
+    tapPicture("AccSet.png");
+    answerLoginPage([&] { tapButtonOf("开心网"); }, kAllow);
+    ASSERT_TRUE(loginEnds([] { return !service().sharers().empty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !standIn.requests("album/show").empty() && service().isFinishQueue(); }));
+    wait(2);
+    tapText("Done");
+    wait();
+    tapText(service().sharers().at(0)->userName());
+    tapPicture("SNSDetail.png");
+    wait(1);
+    screenshot("composer-kaixin");
+    EXPECT_FALSE(sees("Diary") || sees("Portraits"));
+
+    send();
+    ASSERT_TRUE(queueEnds());
+    EXPECT_EQ(texts().count("Upload Completed"), 2);
+    const auto created = standIn.requests("album/create");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]["params"].toMap()["title"], "Glimmora");
+    for (const auto& upload : standIn.uploads())
+        EXPECT_EQ(upload.fields["albumid"], "73");
+    EXPECT_EQ(service().sharers().at(0)->featureSettingsDict()["Album"], "Glimmora");
+    EXPECT_EQ(standIn.rejections(), QStringList());
+}
+
 TEST_F(Composer, TheQueueIsHeldByItsQuestionsAndGoesOnAfterThem) {
     addTickedAccount(SharerType::Twitter);
     openWithPhotos(2);

@@ -6,6 +6,7 @@
 #include "platform/base/Paths.h"
 #include "screens/share/ShareDispatch.h"
 #include "screens/share/ShareLists.h"
+#include "screens/share/accounts/AccountRow.h"
 #include "screens/share/accounts/AccountSettings.h"
 #include "sharekit/RVKSharer.h"
 #include "support/Paths.h"
@@ -73,6 +74,16 @@ void ShareJourney::useOutbox() {
 QByteArray ShareJourney::delivered(const QString& suffix) const {
     const QFileInfoList files = QDir(outbox()).entryInfoList({'*' + suffix}, QDir::Files, QDir::Name);
     return files.isEmpty() ? QByteArray() : base::readFile(files.last().filePath()).value();
+}
+
+void ShareJourney::tapButtonOf(const QString& network, const QString& title) {
+    for (share::AccountRow* row : findAll<share::AccountRow>()) {
+        const auto* name = dynamic_cast<ui::Label*>(row->contentView().subviews().at(1).get());
+        const auto* button = dynamic_cast<ui::Button*>(row->contentView().subviews().back().get());
+        if (button && button->title() == title && name->text() == network)
+            return tap(*button);
+    }
+    FAIL() << network.toStdString();
 }
 
 std::shared_ptr<RVKSharer> ShareJourney::addOneTapAccount(StandIn& standIn, sharekit::SharerType network) {

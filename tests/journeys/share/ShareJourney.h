@@ -25,6 +25,9 @@ protected:
     /// The newest delivery whose name ends so; empty when there is none.
     QByteArray delivered(const QString& suffix) const;
 
+    /// On the accounts screen, the button of that network's row with that title.
+    void tapButtonOf(const QString& network, const QString& title = "Add");
+
     std::shared_ptr<RVKSharer> addOneTapAccount(StandIn& standIn, sharekit::SharerType network);
     /// The colour of the link by which a login page is accepted.
     static constexpr QColor kAllow{0xFF, 0xB0, 0x2E};

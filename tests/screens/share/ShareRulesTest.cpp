@@ -4,9 +4,11 @@
 #include "screens/share/accounts/LoginRedirect.h"
 #include "screens/share/chooser/ChooserLayout.h"
 #include "screens/share/handoffs/OtherApps.h"
+#include "screens/share/targets/UploadOptions.h"
 #include "screens/share/upload/UploadParams.h"
 #include "sharekit/RVKSharer.h"
 #include "sharekit/networks/Networks.h"
+#include "support/share/KaixinAlbums.h"
 
 #include <QJsonDocument>
 
@@ -108,6 +110,47 @@ TEST(AccountSettings, ReadEachNetworksListAndChooseItsFirstEntry) {
         EXPECT_EQ(share::chosenAlbumIndex(*account), 0);
     }
     EXPECT_FALSE(share::recordsInReply(*makeSharer(Facebook), json(R"({"error": 1})")));
+}
+
+TEST(AccountSettings, KaixinNeverOffersNorChoosesTheNetworksOwnAlbums) {
+    const auto idsOf = [](const QVariantList& records) {
+        QStringList ids;
+        for (const QVariant& record : records)
+            ids << record.toMap().value("albumid").toString();
+        return ids;
+    };
+    for (const auto& list : test::kaixinAlbumLists()) {
+        SCOPED_TRACE(list.records);
+        const QVariantList records = QJsonDocument::fromJson(list.records).toVariant().toList();
+        const auto replied = makeSharer(Kaixin);
+        share::storeRecords(*replied, share::recordsInReply(*replied, {{"data", records}}).value());
+        EXPECT_EQ(idsOf(replied->featureSettingsDict()[share::kAlbumsArray].toList()), list.ids);
+        // As an earlier version may have stored it.
+        const auto stored = makeSharer(Kaixin);
+        share::storeRecords(*stored, records);
+
+        for (const auto& account : {replied, stored}) {
+            QStringList offered;
+            for (const share::Option& option : share::albumOptions(*account))
+                offered << option.key;
+            EXPECT_EQ(offered, list.ids);
+            share::updateDefaultAlbumForShare(*account);
+            EXPECT_EQ(share::paramsForShare(*account).value("albumid").toString(), list.ids.value(0));
+            EXPECT_EQ(account->needRefreshAblum(), list.ids.isEmpty());
+        }
+    }
+
+    // A choice of one of them, made before they were left out, is no choice.
+    const auto account = makeSharer(Kaixin);
+    account->featureSettingsDict() = json(R"({"albumid": "0", "Album": "Diary", "AlbumsArray":
+        [{"albumid": "0", "title": "Portraits"}, {"albumid": "0", "title": "Diary"}, {"albumid": "7", "title": "Trip"}]})");
+    EXPECT_EQ(share::chosenAlbumIndex(*account), kNotFound);
+    EXPECT_EQ(share::shownValue(*account, share::UploadOption::Album), "");
+    EXPECT_FALSE(share::paramsForShare(*account).contains("albumid"));
+    EXPECT_TRUE(account->needRefreshAblum());
+    share::updateDefaultAlbumForShare(*account);
+    EXPECT_EQ(share::chosenAlbumIndex(*account), 0);
+    EXPECT_EQ(share::shownValue(*account, share::UploadOption::Album), "Trip");
 }
 
 TEST(UploadParams, FollowTheAccountsSettings) {

@@ -4,6 +4,7 @@
 #include "sharekit/RVKShareService.h"
 #include "sharekit/RVKSharer.h"
 #include "sharekit/Reply.h"
+#include "sharekit/networks/RVKKaiXinSharer.h"
 
 namespace share {
 namespace {
@@ -43,6 +44,22 @@ QString choiceKey(const RVKSharer& account) {
 
 const QString& recordsKey(const RVKSharer& account) {
     return shareHasFolder(account) ? kFoldersArray : kAlbumsArray;
+}
+
+/// Kaixin's own albums take no uploads, so they are neither offered nor chosen, even where a list or a choice made
+/// before holds one.
+bool isChoosable(const RVKSharer& account, const QString& key) {
+    return account.sharerType() != SharerType::Kaixin || RVKKaiXinSharer::takesUploads(key);
+}
+
+QVariantList choosable(const RVKSharer& account, QVariantList records) {
+    return account.sharerType() == SharerType::Kaixin ? RVKKaiXinSharer::albumsTakingUploads(std::move(records))
+                                                      : records;
+}
+
+bool holdsChoice(const RVKSharer& account) {
+    const QVariant chosen = account.featureSettingsDict().value(choiceKey(account));
+    return chosen.isValid() && isChoosable(account, chosen.toString());
 }
 
 }  // namespace
@@ -93,15 +110,7 @@ std::optional<QVariantList> recordsInReply(const RVKSharer& account, const QVari
     const AlbumForm* form = albumFormOf(account);
     if (!form || !Record(reply).at(form->listKey).isList())
         return {};
-    QVariantList albums = reply[form->listKey].toList();
-    if (account.sharerType() == SharerType::Kaixin) {
-        // Album 0 is not one that can be chosen.
-        const auto special =
-            std::ranges::find_if(albums, [](const QVariant& album) { return Record(album).integer("albumid") == 0; });
-        if (special != albums.end())
-            albums.removeAll(QVariant(*special));
-    }
-    return albums;
+    return choosable(account, reply[form->listKey].toList());
 }
 
 void storeRecords(RVKSharer& account, const QVariantList& records) {
@@ -111,7 +120,8 @@ void storeRecords(RVKSharer& account, const QVariantList& records) {
 Options albumOptions(const RVKSharer& account) {
     const AlbumForm* form = albumFormOf(account);
     Options options;
-    for (const QVariant& entry : account.featureSettingsDict().value(recordsKey(account)).toList()) {
+    for (const QVariant& entry :
+         choosable(account, account.featureSettingsDict().value(recordsKey(account)).toList())) {
         const Record record(entry);
         Option option{record.string(form ? form->idKey : kFullPath), record.string(form ? form->nameKey : kFullPath)};
         if (account.sharerType() == SharerType::QQZone)
@@ -128,6 +138,11 @@ int chosenAlbumIndex(const RVKSharer& account) {
     return !chosen.isValid() || found == options.end() ? kNotFound : int(found - options.begin());
 }
 
+QString chosenAlbumID(const RVKSharer& account) {
+    const AlbumForm* form = albumFormOf(account);
+    return form && holdsChoice(account) ? account.featureSettingsDict().value(form->idKey).toString() : QString();
+}
+
 void chooseAlbum(RVKSharer& account, const std::optional<Option>& option) {
     QVariantMap& settings = account.featureSettingsDict();
     if (!option) {
@@ -142,7 +157,7 @@ void chooseAlbum(RVKSharer& account, const std::optional<Option>& option) {
 
 void updateDefaultAlbumForShare(RVKSharer& account) {
     const Options options = albumOptions(account);
-    if (!options.empty() && !account.featureSettingsDict().contains(choiceKey(account)))
+    if (!options.empty() && !holdsChoice(account))
         chooseAlbum(account, options.front());
     RVKShareService::shareService().saveSharers();
 }

@@ -57,6 +57,8 @@ void storeRecords(RVKSharer& account, const QVariantList& records);
 Options albumOptions(const RVKSharer& account);
 /// The position of the chosen one among those; kNotFound when there is none.
 int chosenAlbumIndex(const RVKSharer& account);
+/// The id of the album that uploads go into; empty when none is chosen.
+QString chosenAlbumID(const RVKSharer& account);
 /// Nothing takes the choice back.
 void chooseAlbum(RVKSharer& account, const std::optional<Option>& option);
 /// Chooses the first album or folder, unless one is chosen. Saves.

@@ -80,6 +80,8 @@ QVariantMap featureSettingDictForSharer(const RVKSharer& account) {
 }
 
 QString shownValue(const RVKSharer& account, UploadOption option) {
+    if (option == Album && chosenAlbumID(account).isEmpty())
+        return {};
     const QString stored = account.featureSettingsDict().value(formOf(option).settingsKey).toString();
     return option == Privacy ? localized(stored) : stored;
 }

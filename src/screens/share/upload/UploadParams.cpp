@@ -90,7 +90,7 @@ QVariantMap networkParams(SharerType network, const QVariantMap& settings) {
 }
 
 void addAlbum(QVariantMap& params, RVKSharer& account, const AlbumForm& form) {
-    const QString id = account.featureSettingsDict().value(form.idKey).toString();
+    const QString id = chosenAlbumID(account);
     if (!id.isEmpty()) {
         params[account.sharerType() == SharerType::Facebook ? "albumID" : form.idKey] = id;
         return;
