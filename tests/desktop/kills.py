@@ -2,6 +2,7 @@
 start makes of it. KINDS, such as shoot,collage, are the work taken in turn; all of them by default. It takes about
 twenty seconds a round, and is run by hand. A round that fails is told, and the next one runs."""
 
+import hashlib
 import random
 import sys
 from collections import Counter
@@ -11,6 +12,8 @@ from desktop import *
 # The library as each round finds it.
 SEEDED = ("IMG_1.jpg", "IMG_2.jpg")
 UPLOADS = [f"upload{number}.jpg" for number in range(6)]
+# Where the editor keeps the photo while it saves the edited picture.
+ASIDE = "tmp/EditedPhoto.pixels"
 
 
 # Each kind of work returns how many new items it asked for at most.
@@ -193,8 +196,33 @@ def check_album(desktop, original, items):
     assert len(album) >= len(copied), f"marked as copied: {sorted(copied)}, but the album holds {len(album)}"
     overwritten = {name for name in SEEDED if (desktop.media / name).read_bytes() != original}
     saved = {name for name in items if name not in SEEDED and name not in UPLOADS} | overwritten
-    assert saved <= copied, f"saved and never marked as copied to the album: {sorted(saved - copied)}"
+    assert saved <= copied, f"saved, and never copied to the album: {sorted(saved - copied)}"
     return album
+
+
+def inventory(desktop):
+    """The library's records, its files and the album's, each file by the start of its digest, to tell twins apart."""
+    def files(folder):
+        paths = sorted(path for path in folder.rglob("*") if path.is_file()) if folder.exists() else []
+        return ", ".join(f"{path.name} {hashlib.sha1(path.read_bytes()).hexdigest()[:8]}" for path in paths)
+
+    records = desktop.query("SELECT fileName || ' ' || source || ' ' || ifnull(savedToCameraRoll, 0) FROM APVInfo")
+    return f"records (name, source, copied): {records}; library: {files(desktop.media)}; album: {files(desktop.album)}"
+
+
+def check(desktop, original, asked, promised):
+    assert desktop.query("PRAGMA integrity_check") == ["ok"]
+    items = check_library(desktop, original, asked)
+    assert promised <= items, f"lost: {promised - items}"
+    assert not (desktop.home / ASIDE).exists(), "the photo that a save set aside is left"
+    strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
+    assert not strays, f"left behind: {strays}"
+    # A still that is neither saved nor listed is a photo that nothing will ever save.
+    stills = {path.name for path in (desktop.home / "Library/AyscTemp").glob("*.jpg")}
+    forgotten = stills - queued_stills(desktop.listed("AsycRequest.plist"))
+    assert not forgotten, f"stills that no request will save: {sorted(forgotten)}"
+    album = check_album(desktop, original, items)
+    return f"{sorted(items)} album: {[path.name for path in album]}"
 
 
 def play(build, work):
@@ -208,27 +236,15 @@ def play(build, work):
         desktop.kill()
 
         promised = desktop.finished_items() | queued_photos(desktop.listed("AsycRequest.plist"))
-        # Where the editor keeps the photo while it saves the edited picture.
-        aside = desktop.home / "tmp/EditedPhoto.pixels"
-        was_aside = aside.exists()
+        was_aside = (desktop.home / ASIDE).exists()
         # A save that a queued request finishes at the next start is no fault, so the checks wait for it.
         desktop.start()
         wait_for("the spinner to stop", lambda: not desktop.listed("ProcessingItems.plist"))
         desktop.quit()
-
-        assert desktop.query("PRAGMA integrity_check") == ["ok"]
-        items = check_library(desktop, original, asked)
-        assert promised <= items, f"lost: {promised - items}"
-        assert not aside.exists(), "the photo that a save set aside is left"
-        strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
-        assert not strays, f"left behind: {strays}"
-        # A still that is neither saved nor listed is a photo that nothing will ever save.
-        stills = {path.name for path in (desktop.home / "Library/AyscTemp").glob("*.jpg")}
-        forgotten = stills - queued_stills(desktop.listed("AsycRequest.plist"))
-        assert not forgotten, f"stills that no request will save: {sorted(forgotten)}"
-        album = check_album(desktop, original, items)
-        aside_note = " set aside at the kill" if was_aside else ""
-        return f"{sorted(items)} album: {[path.name for path in album]}{aside_note}"
+        try:
+            return check(desktop, original, asked, promised) + (" set aside at the kill" if was_aside else "")
+        except AssertionError as error:
+            raise AssertionError(f"{error}\n    {inventory(desktop)}") from None
 
 
 KINDS = {kind.__name__: kind for kind in (shoot, record, edit, edit_file, collage, upload, upload_done)}
