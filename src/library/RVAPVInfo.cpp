@@ -254,6 +254,17 @@ bool RVAPVInfo::saveToDB() {
     return true;
 }
 
+bool RVAPVInfo::insertUnfinished() {
+    if (itemID_ != kNotFound)
+        return false;
+    const QByteArray thumbnail = std::exchange(thumbnailData_, {});
+    std::optional<QByteArray> preview = std::exchange(newPreview_, std::nullopt);
+    const bool stored = saveToDB();
+    thumbnailData_ = thumbnail;
+    newPreview_ = std::move(preview);
+    return stored;
+}
+
 bool RVAPVInfo::hasNewPicture() const {
     return storedRow_.isEmpty() || newPreview_ ||
            storedRow_[kColumns.indexOf("thumbnailData")].toByteArray() != thumbnailData_;

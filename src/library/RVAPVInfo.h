@@ -20,6 +20,7 @@ class Connection;
 class RVAPVInfo {
 public:
     using Type = library::MediaType;
+    static constexpr int kCameraSource = 1;
 
     /// Creates the tables when they are missing. Every other operation does so too.
     static void createTables();
@@ -52,6 +53,9 @@ public:
     /// was read is written, so a record that a screen has held for a while undoes nobody's work. False on failure,
     /// and for a record whose row has been deleted.
     bool saveToDB();
+    /// Inserts a new record as that of an item still to be finished: without its thumbnail and preview, which the next
+    /// saveToDB() stores with the rest.
+    bool insertUnfinished();
     /// Writes the thumbnail, if there is one, as that of the newest item.
     void dumpThumb() const;
 
@@ -60,7 +64,7 @@ public:
 
     Type type() const { return type_; }
     void setType(Type type) { type_ = type; }
-    /// 1 for what the camera took.
+    /// kCameraSource for what the camera took.
     int source() const { return source_; }
     void setSource(int source) { source_ = source; }
     /// The name inside the media folder.

@@ -1,6 +1,7 @@
 #include "library/RVAsynPhotoObserver.h"
 
 #include "common/CaptureNotifications.h"
+#include "library/ItemWrite.h"
 #include "library/MediaImport.h"
 #include "library/MediaProbe.h"
 #include "library/RVAPVInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/base/PropertyList.h"
 #include "platform/device/PhotoLibrary.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -125,11 +127,58 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
     for (const int itemID : std::exchange(leftovers_, {})) {
         if (!contains(stillQueued, itemID))
             queue_.add([this, itemID] {
-                if (const auto record = RVAPVInfo::apvInfoWithItemID(itemID))
+                const auto record = RVAPVInfo::apvInfoWithItemID(itemID);
+                if (record && record->source() != RVAPVInfo::kCameraSource) {
+                    if (isItemStillInProcessing(itemID))
+                        settleWrite(*record);
+                    return;
+                }
+                if (record)
                     base::removePath(av::partialMoviePath(record->filePath()));
                 if (isItemStillInProcessing(itemID))
                     complete(itemID, true);
             });
+    }
+    queue_.add([this] { removeUnlistedAlbumCopies(); });
+}
+
+void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
+    const int itemID = record.itemID();
+    const QString partial = library::partialFilePath(record.fileName());
+    const QString kept = library::keptAlbumCopyPath(itemID);
+    // The file is renamed into place whole, after the record and the album's bytes were stored.
+    const bool landed = !base::fileExists(partial);
+    base::removePath(partial);
+    if (!base::fileExists(record.filePath())) {
+        discard(itemID);
+        base::removePath(kept);
+        return;
+    }
+    if (!landed) {
+        // The file is the one that was there before, which the record may describe anew already.
+        base::removePath(kept);
+        if (record.describeFile())
+            record.saveToDB();
+    } else if (const auto picture = base::readFile(kept); picture && !record.savedToCameraRoll()) {
+        // A run that ended after it had copied the item, but before the record said so, leaves the copy there.
+        const auto error =
+            savedPhotosHoldCopyOf(kept) ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
+        record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
+        if (error != device::PhotoLibraryError::None)
+            library::reportAlbumCopyFailure(record.type(), error);
+        record.saveToDB();
+    }
+    finishProcessing(record);
+    base::removePath(kept);
+}
+
+void RVAsynPhotoObserver::removeUnlistedAlbumCopies() {
+    const QDir folder(QFileInfo(library::keptAlbumCopyPath(0)).path());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        bool isNumber = false;
+        const int itemID = name.toInt(&isNumber);
+        if (!isNumber || !isItemStillInProcessing(itemID))
+            base::removePath(folder.filePath(name));
     }
 }
 
@@ -141,6 +190,11 @@ void RVAsynPhotoObserver::removeUnlistedPlaceholders() {
         if (!contains(listed, record->itemID()) && !base::fileExists(record->filePath()))
             RVAPVInfo::deleteRecordWithItemID(record->itemID());
     }
+}
+
+void RVAsynPhotoObserver::finishProcessing(const RVAPVInfo& record) {
+    removeProcessingItem(record.itemID());
+    announce(record);
 }
 
 void RVAsynPhotoObserver::setApplicationInBackground(bool inBackground) {

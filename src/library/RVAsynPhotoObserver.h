@@ -37,8 +37,12 @@ public:
     bool isAnyItemStillInProcessing();
     std::vector<int> allItemsInProcessing();
 
+    /// Takes an item out of the list once its record is complete, and announces it.
+    void finishProcessing(const RVAPVInfo& record);
+
     /// Settles the items that an earlier run left in the list, except those whose save is `stillQueued`: one with a
     /// file is completed and one without is deleted. A record that never reached the list and has no file is deleted.
+    /// What a library::ItemWrite left is finished where its file had its name, album copy included, and else undone.
     void recoverLeftoverItems(const std::vector<int>& stillQueued);
 
     /// What finishes while the application is in the background is announced once more when it comes back.
@@ -61,6 +65,8 @@ private:
     /// `isLeftover` for an item that an earlier run left, which may have been copied to the album already.
     void complete(int itemID, bool isLeftover);
     void discard(int itemID);
+    void settleWrite(RVAPVInfo& record);
+    void removeUnlistedAlbumCopies();
     void copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopied);
     void announce(const RVAPVInfo& record);
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "library/ItemWrite.h"
 #include "library/RVAPVInfo.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "library/RVDBMgr.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/image/Canvas.h"
 #include "platform/image/Codec.h"
+#include "support/Kills.h"
 #include "support/Waiting.h"
+
+#include <QDir>
 
 namespace test {
 
@@ -23,6 +32,7 @@ inline void writePhoto(const QString& path, QSize size = {64, 48}, const QColor&
 inline std::shared_ptr<RVAPVInfo> addRecord(const QString& fileName, RVAPVInfo::Type type = RVAPVInfo::Type::Photo) {
     auto record = std::make_shared<RVAPVInfo>();
     record->setType(type);
+    record->setSource(RVAPVInfo::kCameraSource);
     record->setFileName(fileName);
     EXPECT_TRUE(record->saveToDB());
     return record;
@@ -31,6 +41,69 @@ inline std::shared_ptr<RVAPVInfo> addRecord(const QString& fileName, RVAPVInfo::
 inline std::shared_ptr<RVAPVInfo> addPhoto(const QString& fileName) {
     writePhoto(library::mediaPath(fileName));
     return RVAPVInfo::apvInfoWithItemID(addRecord(fileName)->itemID());
+}
+
+inline QStringList savedPhotos() {
+    return QDir(device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum).entryList(QDir::Files | QDir::Hidden);
+}
+
+/// Lets go of the database, and empties the home and the album, for a test that goes through several runs.
+inline void emptyHome() {
+    RVDBMgr::instance().close();
+    for (const QString& folder :
+         {base::documentsPath(), base::libraryPath(), base::temporaryPath(), device::photoLibraryFolder()})
+        base::removePath(folder);
+    ASSERT_TRUE(base::prepareHome());
+}
+
+/// What a start makes of what the last run left.
+inline void startAgain() {
+    RVDBMgr::instance().close();
+    runInChild([] {
+        RVAsynPhotoObserver::instance().recoverLeftoverItems({});
+        RVAsynPhotoObserver::instance().waitUntilIdle();
+        settle();
+    });
+}
+
+/// How a start found the library after a kill: each file of the media folder has one finished record and each record
+/// its file, nothing is in processing or half written, and the album holds a copy of each item marked as copied, and
+/// no other. Gives the records.
+inline std::vector<std::shared_ptr<RVAPVInfo>> expectSettledLibrary() {
+    RVDBMgr::instance().close();
+    auto records = RVAPVInfo::recordsWithType();
+    QStringList names = RVAPVInfo::allFileNames();
+    QStringList files = QDir(library::mediaPath()).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    files.sort();
+    EXPECT_EQ(files, names);
+    EXPECT_TRUE(base::readPlist(library::processingListPath()).toList().isEmpty());
+    EXPECT_TRUE(QDir(QFileInfo(library::keptAlbumCopyPath(0)).path()).isEmpty());
+    const auto marked = std::ranges::count_if(records, [](const auto& record) { return record->savedToCameraRoll(); });
+    EXPECT_EQ(savedPhotos().size(), marked) << savedPhotos().join(' ').toStdString();
+    for (const auto& record : records)
+        EXPECT_FALSE(record->thumbnailData().isEmpty()) << record->fileName().toStdString();
+    return records;
+}
+
+/// Kills `work` after each of its steps in turn, each time on the library that `prepare` makes, and lets `check`
+/// look at what the next start made of it, with the number of the step. Gives the number of steps. All but the checks
+/// runs in children, which start no threads here: a copy of this process would lack them.
+inline int killAtEachStep(const std::function<void()>& prepare, const std::function<void()>& work,
+                          const std::function<void(int step)>& check) {
+    int step = 1;
+    for (;; ++step) {
+        emptyHome();
+        runInChild(prepare);
+        if (!killedAfterStep(step, work))
+            break;
+        startAgain();
+        check(step);
+        if (testing::Test::HasFailure())
+            return step;
+    }
+    check(step);
+    return step;
 }
 
 }  // namespace test

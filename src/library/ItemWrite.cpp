@@ -1,0 +1,142 @@
+#include "library/ItemWrite.h"
+
+#include "library/RVAPVInfo.h"
+#include "library/RVAsynPhotoObserver.h"
+#include "library/RVDBMgr.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+
+#include <QFile>
+
+namespace library {
+namespace {
+
+/// Straight into the file: a partial file that a run leaves is known by its name, and goes at the next start.
+bool writeWhole(const QString& path, const QByteArray& contents) {
+    base::makeFolder(mediaPath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size() &&
+        file.flush())
+        return true;
+    base::logWarning("Cannot write %@: %@", path, file.errorString());
+    file.remove();
+    return false;
+}
+
+}  // namespace
+
+QString partialFilePath(const QString& fileName) {
+    return mediaPath(fileName) + QStringLiteral(".part");
+}
+
+QString keptAlbumCopyPath(int itemID) {
+    return base::libraryPath("AlbumCopies/" + QString::number(itemID));
+}
+
+ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew) : record_(&record), isNew_(isNew) {
+    RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
+}
+
+ItemWrite::ItemWrite(ItemWrite&& other) noexcept
+    : record_(other.record_), isNew_(other.isNew_), isOpen_(std::exchange(other.isOpen_, false)),
+      hasPartialFile_(other.hasPartialFile_), isRecordStored_(other.isRecordStored_),
+      movedFrom_(std::move(other.movedFrom_)), albumCopy_(std::move(other.albumCopy_)),
+      albumCopyError_(other.albumCopyError_) {}
+
+ItemWrite::~ItemWrite() {
+    if (isOpen_)
+        abandon();
+}
+
+std::optional<ItemWrite> ItemWrite::ofNewItem(RVAPVInfo& record, const std::function<bool()>& claimName) {
+    {
+        const auto database = RVDBMgr::instance().lockDB();
+        if (!database || !claimName() || !record.insertUnfinished())
+            return std::nullopt;
+    }
+    // Listed only now: the list's first reading takes the database's lock. A run that ends in between leaves a record
+    // without a thumbnail or a file, which the next start removes.
+    return ItemWrite(record, true);
+}
+
+ItemWrite ItemWrite::ofStoredItem(RVAPVInfo& record) {
+    return {record, false};
+}
+
+bool ItemWrite::writeFile(const QByteArray& contents) {
+    hasPartialFile_ = true;
+    return writeWhole(partialFilePath(record_->fileName()), contents);
+}
+
+void ItemWrite::moveFileIn(const QString& path) {
+    movedFrom_ = path;
+}
+
+void ItemWrite::copyToAlbum(QByteArray picture) {
+    albumCopy_ = std::move(picture);
+}
+
+bool ItemWrite::finish() {
+    // Unmarked until the album has this copy, so that a start after a kill knows that it is still to be made.
+    if (albumCopy_)
+        record_->setSavedToCameraRoll(false);
+    if (!record_->saveToDB()) {
+        abandon();
+        return false;
+    }
+    isRecordStored_ = true;
+    const QString kept = keptAlbumCopyPath(record_->itemID());
+    if (albumCopy_ && !base::writeFile(kept, *albumCopy_)) {
+        albumCopy_.reset();
+        albumCopyError_ = device::PhotoLibraryError::WriteFailed;
+    }
+    if (!land()) {
+        abandon();
+        return false;
+    }
+    isOpen_ = false;
+    if (albumCopy_) {
+        albumCopyError_ = device::savePhotoData(*albumCopy_);
+        record_->setSavedToCameraRoll(albumCopyError_ == device::PhotoLibraryError::None);
+        // Left in processing otherwise, so that the next start marks it.
+        if (record_->savedToCameraRoll() && !record_->saveToDB())
+            return true;
+    }
+    RVAsynPhotoObserver::instance().finishProcessing(*record_);
+    base::removePath(kept);
+    return true;
+}
+
+bool ItemWrite::land() {
+    const QString target = record_->filePath();
+    if (!movedFrom_.isEmpty()) {
+        base::makeFolder(mediaPath());
+        // Never over another file: a name that an upload brings may be taken meanwhile.
+        QFile file(movedFrom_);
+        if (file.rename(target))
+            return true;
+        base::logWarning("can not move %@ to %@ because: %@", movedFrom_, target, file.errorString());
+        return false;
+    }
+    if (!hasPartialFile_)
+        return true;
+    const QString partial = partialFilePath(record_->fileName());
+    if (isNew_ ? QFile::rename(partial, target) : base::moveFile(partial, target))
+        return true;
+    base::logWarning("Cannot move %@ to %@", partial, target);
+    return false;
+}
+
+void ItemWrite::abandon() {
+    isOpen_ = false;
+    base::removePath(partialFilePath(record_->fileName()));
+    base::removePath(keptAlbumCopyPath(record_->itemID()));
+    if (isNew_)
+        RVAPVInfo::deleteRecordWithItemID(record_->itemID());
+    else if (isRecordStored_ && record_->describeFile())
+        record_->saveToDB();  // it describes the file that stays
+    RVAsynPhotoObserver::instance().removeProcessingItem(record_->itemID());
+}
+
+}  // namespace library

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/device/PhotoLibrary.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class RVAPVInfo;
+
+namespace library {
+
+/// Where a write keeps an item's next file until it gets the item's name: beside it, under a name that no reader
+/// takes for media.
+QString partialFilePath(const QString& fileName);
+/// Where a write keeps the bytes that the device's album is to get, until they are there.
+QString keptAlbumCopyPath(int itemID);
+
+/// Puts a file into the media folder together with its record, for any save but the camera's, so that the run may end
+/// at any moment: what the next start finds is the library as it was, or the whole item, with its record and, where
+/// one was asked, its copy in the album, made once and marked. While it is under way the item is in processing, and
+/// RVAsynPhotoObserver::recoverLeftoverItems() settles one that a run left so.
+///
+/// The steps: the record of a new item is stored without its thumbnail and the item is listed; the file is written
+/// beside its place; the record is stored as described; the album's bytes are kept; the file gets its name; the copy
+/// goes to the album and the record is marked; the item leaves the list.
+///
+/// One thread at a time, which may be any; it blocks on the disk. The record must outlive it.
+class ItemWrite {
+public:
+    /// For a new item, whose record is stored at once without its thumbnail. `claimName` runs under the database's
+    /// lock, so that no other save takes the same name meanwhile: it gives the record its file name, or refuses. Empty
+    /// when it refuses or the database does not take the record.
+    [[nodiscard]] static std::optional<ItemWrite> ofNewItem(RVAPVInfo& record, const std::function<bool()>& claimName);
+    /// For a stored item, whose file is replaced or which is copied to the album once more.
+    [[nodiscard]] static ItemWrite ofStoredItem(RVAPVInfo& record);
+
+    ItemWrite(ItemWrite&& other) noexcept;
+    ItemWrite& operator=(ItemWrite&&) = delete;
+    /// Unless finished, undoes it: a new item is gone, and a stored one is as it was.
+    ~ItemWrite();
+
+    /// Writes what becomes the item's file. False when the disk does not take it.
+    [[nodiscard]] bool writeFile(const QByteArray& contents);
+    /// A whole file on the same disk becomes the item's file. It must not be the item's own.
+    void moveFileIn(const QString& path);
+    /// Also puts these bytes, an encoded picture, into the device's saved photos.
+    void copyToAlbum(QByteArray picture);
+
+    /// Stores the record as the caller has described it, gives the file its name and makes the album's copy. False,
+    /// with all undone, when the record or the file could not be stored; the album's copy may fail alone.
+    [[nodiscard]] bool finish();
+    /// After finish(): None, or why the album did not take its copy.
+    device::PhotoLibraryError albumCopyError() const { return albumCopyError_; }
+
+private:
+    ItemWrite(RVAPVInfo& record, bool isNew);
+    bool land();
+    void abandon();
+
+    RVAPVInfo* record_;
+    bool isNew_;
+    bool isOpen_ = true;
+    bool hasPartialFile_ = false;
+    bool isRecordStored_ = false;
+    QString movedFrom_;
+    std::optional<QByteArray> albumCopy_;
+    device::PhotoLibraryError albumCopyError_ = device::PhotoLibraryError::None;
+};
+
+}  // namespace library
