@@ -1,8 +1,8 @@
 #include "transfer/ServedLibrary.h"
 
+#include "library/ItemWrite.h"
 #include "library/MediaProbe.h"
 #include "library/RVAPVInfo.h"
-#include "library/RVDBMgr.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -34,25 +34,30 @@ void describe(RVAPVInfo& record, const QString& path) {
     }
 }
 
-/// The slow reading comes first, so that the file gets its name and its record in the same moment.
+/// The slow reading comes first, so that the name is listed only for the moment that the file takes to get it.
 void importUpload(const QString& name, const QString& tempPath) {
     RVAPVInfo record;
     record.setFileName(name);
     describe(record, tempPath);
     record.setCreatedTime(library::provenanceOf(tempPath, record.type()).created);
 
-    const auto database = RVDBMgr::instance().lockDB();
-    base::makeFolder(library::mediaPath());
-    if (QFile upload(tempPath); !upload.rename(record.filePath()))
-        return base::logWarning("can not move %@ to %@ because: %@", tempPath, record.filePath(), upload.errorString());
-    // A record may have outlived an earlier file.
-    if (RVAPVInfo::apvInfoWithFileName(name))
-        RVAPVInfo::deleteRecordWithFileName(name);
-    // The page reports a file that is not listed as not added, and its name must be free for another try.
-    if (!record.saveToDB())
-        base::removePath(record.filePath());
+    auto write = library::ItemWrite::ofNewItem(record, [&] {
+        if (base::fileExists(record.filePath())) {
+            base::logWarning("can not move %@ to %@ because: %@", tempPath, record.filePath(), "the file exists");
+            return false;
+        }
+        // A record may have outlived an earlier file.
+        if (RVAPVInfo::apvInfoWithFileName(name))
+            RVAPVInfo::deleteRecordWithFileName(name);
+        return true;
+    });
+    if (!write)
+        return;
+    write->moveFileIn(tempPath);
+    // The page reports a file that is not listed as not added; a failure undoes all, so that the name is free for
+    // another try.
+    std::ignore = write->finish();
 }
-
 }  // namespace
 
 QString durationText(double seconds) {
