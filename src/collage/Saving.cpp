@@ -1,12 +1,12 @@
 #include "collage/Saving.h"
 
 #include "common/ImageTools.h"
+#include "library/ItemWrite.h"
 #include "library/MediaProbe.h"
 #include "library/RVAPVInfo.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
-#include "platform/device/PhotoLibrary.h"
 #include "platform/image/Codec.h"
 
 namespace collage {
@@ -25,27 +25,36 @@ QByteArray withMakerAndDate(const QByteArray& png) {
     return image::withMetadata(png, metadata);
 }
 
+/// The album's copy of a PNG carries the maker and the date; a JPEG goes as it is.
+QByteArray albumCopyOf(const QByteArray& file, const QString& fileName) {
+    return fileName.endsWith(".png") ? withMakerAndDate(file) : file;
+}
+
 }  // namespace
 
-std::optional<int> saveToGallery(const image::Image& picture, FileFormat format) {
+std::optional<SavedCollage> saveToGallery(const image::Image& picture, FileFormat format, bool copiesToAlbum) {
     const QByteArray encoded = encode(picture, format);
+    if (encoded.isEmpty())
+        return std::nullopt;
     RVAPVInfo record;
     record.setType(RVAPVInfo::Type::Photo);
-    record.setFileName(base::format("IMG_%d.%@", RVAPVInfo::nextValidItemIDWith(record.type()),
-                                    format == FileFormat::Png ? "png" : "jpg"));
-    if (encoded.isEmpty() || !base::writeFile(record.filePath(), encoded))
-        return std::nullopt;
-
     record.setCreatedTime(base::currentDate());
+    auto write = library::ItemWrite::ofNewItem(record, [&] {
+        record.setFileName(base::format("IMG_%d.%@", RVAPVInfo::nextValidItemIDWith(record.type()),
+                                        format == FileFormat::Png ? "png" : "jpg"));
+        return true;
+    });
+    if (!write || !write->writeFile(encoded))
+        return std::nullopt;
     record.setDeminsions(picture.pixelSize());
     record.setThumbnailData(encode(common::scaleImageNew(picture, library::kThumbnailSize), format));
     record.updateOpThumb(picture);
-    if (!record.saveToDB()) {
-        base::removePath(record.filePath());
+    if (copiesToAlbum)
+        write->copyToAlbum(albumCopyOf(encoded, record.fileName()));
+    if (!write->finish())
         return std::nullopt;
-    }
     record.dumpThumb();
-    return record.itemID();
+    return SavedCollage{record.itemID(), copiesToAlbum && !record.savedToCameraRoll()};
 }
 
 bool copyToCameraRoll(int itemID) {
@@ -53,12 +62,9 @@ bool copyToCameraRoll(int itemID) {
     const auto file = record ? base::readFile(record->filePath()) : std::nullopt;
     if (!file)
         return false;
-    const QByteArray copy = record->fileName().endsWith(".png") ? withMakerAndDate(*file) : *file;
-    if (device::savePhotoData(copy) != device::PhotoLibraryError::None)
-        return false;
-    record->setSavedToCameraRoll(true);
-    record->saveToDB();
-    return true;
+    auto write = library::ItemWrite::ofStoredItem(*record);
+    write.copyToAlbum(albumCopyOf(*file, record->fileName()));
+    return write.finish() && record->savedToCameraRoll();
 }
 
 }  // namespace collage

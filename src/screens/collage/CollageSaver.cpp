@@ -27,8 +27,15 @@ void save(RVCollageView& view, AlbumCopy albumCopy, std::function<void(SaveResul
         done(!item ? SaveResult::NotSaved : copyFailed ? SaveResult::NotCopied : SaveResult::Done);
     };
     base::runInBackground([=, format = view.fileFormat(), earlier = config->savedItemID] {
-        const std::optional<int> item = isNew ? saveToGallery(picture, format) : earlier;
-        const bool copyFailed = item && copies && !copyToCameraRoll(*item);
+        std::optional<int> item = earlier;
+        bool copyFailed = false;
+        if (isNew) {
+            const auto saved = saveToGallery(picture, format, copies);
+            item = saved ? std::optional(saved->itemID) : std::nullopt;
+            copyFailed = saved && saved->copyFailed;
+        } else {
+            copyFailed = item && copies && !copyToCameraRoll(*item);
+        }
         base::post([=] { finish(item, copyFailed); });
     });
 }
