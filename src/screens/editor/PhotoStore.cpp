@@ -2,6 +2,7 @@
 
 #include "common/ImageTools.h"
 #include "frame/RVConfiguration.h"
+#include "library/ItemWrite.h"
 #include "library/MediaProbe.h"
 #include "library/RVSaveToTool.h"
 #include "platform/base/Clock.h"
@@ -42,17 +43,6 @@ Encoded encode(const image::Image& picture, image::Metadata tags, Scaler scale) 
     return {std::move(jpeg), thumbnail.get()};
 }
 
-/// Writes the record's file, and then describes it in the record, which is stored afterwards.
-bool writePicture(RVAPVInfo& record, const image::Image& picture, const Encoded& encoded) {
-    if (encoded.jpeg.isEmpty() || !base::writeFile(record.filePath(), encoded.jpeg))
-        return false;
-    record.setDeminsions(picture.pixelSize());
-    record.setThumbnailData(encoded.thumbnail);
-    record.updateOpThumb(picture);
-    record.setSavedToCameraRoll(false);
-    return true;
-}
-
 /// The album's copy keeps the camera's own tags.
 QByteArray albumCopyOf(const QByteArray& jpeg, const image::Metadata& source) {
     std::optional<image::Metadata> tags = image::metadataOfData(jpeg);
@@ -64,29 +54,37 @@ QByteArray albumCopyOf(const QByteArray& jpeg, const image::Metadata& source) {
     return tagged.isEmpty() ? jpeg : tagged;
 }
 
-void saveToCameraRool(RVAPVInfo& record, const QByteArray& jpeg, const image::Metadata& source) {
-    if (!RVConfiguration::instance().copyCamerRoll)
-        return;
-    if (const auto error = device::savePhotoData(albumCopyOf(jpeg, source)); error != device::PhotoLibraryError::None) {
+/// Gives the item the encoded picture as its file and describes it in the record. The album gets its copy too when
+/// `albumSource`, the tags of the file that was edited, is given and the settings ask for one.
+bool writePicture(library::ItemWrite& write, RVAPVInfo& record, const image::Image& picture, const Encoded& encoded,
+                  const image::Metadata* albumSource) {
+    if (encoded.jpeg.isEmpty() || !write.writeFile(encoded.jpeg))
+        return false;
+    record.setDeminsions(picture.pixelSize());
+    record.setThumbnailData(encoded.thumbnail);
+    record.updateOpThumb(picture);
+    record.setSavedToCameraRoll(false);
+    if (albumSource && RVConfiguration::instance().copyCamerRoll)
+        write.copyToAlbum(albumCopyOf(encoded.jpeg, *albumSource));
+    if (!write.finish())
+        return false;
+    if (const auto error = write.albumCopyError(); error != device::PhotoLibraryError::None)
         library::reportAlbumCopyFailure(library::MediaType::Photo, error);
-        return;
-    }
-    record.setSavedToCameraRoll(true);
-    record.saveToDB();
+    return true;
 }
 
-std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const Encoded& encoded, const QDateTime& created) {
+std::shared_ptr<RVAPVInfo> createNewDB(const image::Image& picture, const Encoded& encoded, const QDateTime& created,
+                                       const image::Metadata* albumSource) {
     auto record = std::make_shared<RVAPVInfo>();
     record->setType(library::MediaType::Photo);
-    // Readers go by a file's content, which is JPEG whatever the name says.
-    record->setFileName(QString("IMG_%1.png").arg(RVAPVInfo::nextValidItemIDWith(library::MediaType::Photo)));
     record->setCreatedTime(created);
-    if (!writePicture(*record, picture, encoded))
+    auto write = library::ItemWrite::ofNewItem(*record, [&] {
+        // Readers go by a file's content, which is JPEG whatever the name says.
+        record->setFileName(QString("IMG_%1.png").arg(RVAPVInfo::nextValidItemIDWith(library::MediaType::Photo)));
+        return true;
+    });
+    if (!write || !writePicture(*write, *record, picture, encoded, albumSource))
         return nullptr;
-    if (!record->saveToDB()) {
-        base::removePath(record->filePath());
-        return nullptr;
-    }
     record->dumpThumb();
     return record;
 }
@@ -110,11 +108,9 @@ QSize thumbnailSizeFor(QSize picture) {
 
 std::shared_ptr<RVAPVInfo> saveAsNewItem(const image::Image& picture, const image::Metadata& source) {
     const Encoded encoded = encode(picture, source, common::scaleImageNew);
-    auto record = createNewDB(picture, encoded, base::currentDate());
-    if (record) {
+    auto record = createNewDB(picture, encoded, base::currentDate(), &source);
+    if (record)
         RVConfiguration::instance().galleryConfiguration.curIndex = RVAPVInfo::itemCountWithType();
-        saveToCameraRool(*record, encoded.jpeg, source);
-    }
     return record;
 }
 
@@ -123,21 +119,13 @@ std::shared_ptr<RVAPVInfo> overwriteItem(const RVAPVInfo& item, const image::Ima
     auto record = RVAPVInfo::apvInfoWithItemID(item.itemID());
     if (!record || record->type() != library::MediaType::Photo)
         return nullptr;
-    const std::optional<QByteArray> before = base::readFile(record->filePath());
     const Encoded encoded = encode(picture, source, common::scaleImage);
-    if (!writePicture(*record, picture, encoded))
-        return nullptr;
-    if (!record->saveToDB()) {
-        if (before)
-            base::writeFile(record->filePath(), *before);
-        return nullptr;
-    }
-    saveToCameraRool(*record, encoded.jpeg, source);
-    return record;
+    auto write = library::ItemWrite::ofStoredItem(*record);
+    return writePicture(write, *record, picture, encoded, &source) ? record : nullptr;
 }
 
 std::shared_ptr<RVAPVInfo> saveForSharing(const image::Image& picture, const image::Metadata& source) {
-    return createNewDB(picture, encode(picture, source, common::scaleImageNew), {});
+    return createNewDB(picture, encode(picture, source, common::scaleImageNew), {}, nullptr);
 }
 
 void removeItem(const RVAPVInfo& item) {

@@ -4,8 +4,8 @@
 #include "platform/image/Metadata.h"
 #include "screens/editor/Edits.h"
 
-/// How an edited picture gets into the media library. The file is written before its record is stored, and a failure
-/// leaves the library as it was.
+/// How an edited picture gets into the media library: as a library::ItemWrite, so that a failure, or the end of the run
+/// at any moment, leaves the library as it was or with the whole item.
 namespace editor {
 
 /// A picture that the crop has left smaller than that type's least size, enlarged; any other as it is.

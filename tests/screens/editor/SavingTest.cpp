@@ -1,4 +1,5 @@
 #include "frame/RVConfiguration.h"
+#include "library/Fixtures.h"
 #include "library/MediaImport.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -142,6 +143,55 @@ TEST(Saving, AFailedSaveThatCannotReadThePhotoAgainLosesTheEditsWithIt) {
     // The file as it is now is all there is to edit.
     ASSERT_TRUE(document.load());
     EXPECT_EQ(document.pipeline().photoSize(), QSize(80, 60));
+}
+
+class KilledWhileSaving : public testing::TestWithParam<Document::SaveMode> {};
+
+// The album's copy carries the edited photo's own tags, so it differs from the file and cannot be told by its bytes.
+TEST_P(KilledWhileSaving, TheNextStartHasTheEditWholeAndCopiedOnceOrNotAtAll) {
+    RVConfiguration::instance().copyCamerRoll = true;
+    const auto save = [] {
+        Document document({.record = RVAPVInfo::recordsWithType().front()});
+        ASSERT_TRUE(document.load());
+        document.pipeline().turn(Turn::Left);
+        ASSERT_EQ(document.save(GetParam()), Saved);
+    };
+    int saved = 0;
+    test::killAtEachStep(
+        [] {
+            addItem(photograph({160, 120}));
+        },
+        save,
+        [&](int step) {
+            const auto records = test::expectSettledLibrary();
+            const auto edited = std::ranges::find(records, QSizeF(120, 160), &RVAPVInfo::deminsions);
+            ASSERT_EQ(records.size(), GetParam() == AsNew && edited != records.end() ? 2U : 1U) << step;
+            if (edited == records.end())
+                return;
+            ++saved;
+            EXPECT_EQ(image::pixelSizeOfFile((*edited)->filePath()), QSize(120, 160)) << step;
+            EXPECT_TRUE((*edited)->savedToCameraRoll()) << step;
+            EXPECT_EQ(test::savedPhotos().size(), 1) << step;
+        });
+    EXPECT_GT(saved, 2);
+}
+INSTANTIATE_TEST_SUITE_P(Saving, KilledWhileSaving, testing::Values(AsNew, Overwrite));
+
+TEST(KilledWhileSharing, TheNextStartHasTheSharedCopyWholeOrNotAtAllAndNeverInTheAlbum) {
+    RVConfiguration::instance().copyCamerRoll = true;
+    const auto share = [] {
+        Document document({.originalImage = photograph({80, 60})});
+        ASSERT_TRUE(document.load() && document.itemForSharing());
+    };
+    int shared = 0;
+    test::killAtEachStep([] {}, share,
+                         [&](int step) {
+                             const auto records = test::expectSettledLibrary();
+                             shared += int(records.size());
+                             ASSERT_LE(records.size(), 1U) << step;
+                             EXPECT_TRUE(test::savedPhotos().isEmpty()) << step;
+                         });
+    EXPECT_GT(shared, 1);
 }
 
 TEST(Saving, OnlyAPhotoIsOverwritten) {
