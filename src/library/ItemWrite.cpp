@@ -78,8 +78,11 @@ void ItemWrite::copyToAlbum(QByteArray picture) {
 }
 
 bool ItemWrite::finish() {
+    const bool asksCopy = albumCopy_.has_value();
+    // A copy that the album has of this very file from before still counts where another cannot be made.
+    const bool hadCopy = record_->savedToCameraRoll() && !isNew_ && !hasPartialFile_;
     // Unmarked until the album has this copy, so that a start after a kill knows that it is still to be made.
-    if (albumCopy_)
+    if (asksCopy)
         record_->setSavedToCameraRoll(false);
     if (!record_->saveToDB()) {
         abandon();
@@ -96,9 +99,10 @@ bool ItemWrite::finish() {
         return false;
     }
     isOpen_ = false;
-    if (albumCopy_) {
+    if (albumCopy_)
         albumCopyError_ = device::savePhotoData(*albumCopy_);
-        record_->setSavedToCameraRoll(albumCopyError_ == device::PhotoLibraryError::None);
+    if (asksCopy) {
+        record_->setSavedToCameraRoll(albumCopyError_ == device::PhotoLibraryError::None || hadCopy);
         // Left in processing otherwise, so that the next start marks it.
         if (record_->savedToCameraRoll() && !record_->saveToDB())
             return true;

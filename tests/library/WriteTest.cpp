@@ -146,4 +146,21 @@ TEST(Writes, AFailureLeavesTheLibraryAsItWas) {
     EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
 }
 
+TEST(Writes, ACopyThatTheAlbumRefusesLeavesTheMarkOfAnEarlierOne) {
+    importOldPhoto();
+    const auto record = RVAPVInfo::recordsWithType().front();
+    const auto copyAgain = [&] {
+        auto write = library::ItemWrite::ofStoredItem(*record);
+        write.copyToAlbum(kAlbumCopy);
+        EXPECT_TRUE(write.finish());
+        return write.albumCopyError();
+    };
+    EXPECT_EQ(copyAgain(), device::PhotoLibraryError::None);
+    base::removePath(device::photoLibraryFolder());
+    base::writeFile(device::photoLibraryFolder(), "in the album's way");
+    EXPECT_NE(copyAgain(), device::PhotoLibraryError::None);
+    EXPECT_TRUE(RVAPVInfo::recordsWithType().front()->savedToCameraRoll());
+    EXPECT_FALSE(RVAsynPhotoObserver::instance().isAnyItemStillInProcessing());
+}
+
 }  // namespace
