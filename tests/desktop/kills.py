@@ -112,8 +112,9 @@ def upload_done(desktop):
     size = (desktop.media / "IMG_2.jpg").stat().st_size
     path = desktop.media / random.choice(UPLOADS)
     send_uploads(desktop)
-    wait_for(path.name, lambda: path.exists() and path.stat().st_size == size, every=0.001)
-    time.sleep(random.uniform(0, 0.5))
+    # Its record follows within a millisecond, so half the rounds kill at once.
+    wait_for(path.name, lambda: path.exists() and path.stat().st_size == size, every=0)
+    time.sleep(random.choice([0, random.uniform(0, 0.5)]))
     return len(UPLOADS)
 
 
