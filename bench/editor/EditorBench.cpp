@@ -37,7 +37,7 @@ void editAndSave(const std::shared_ptr<RVAPVInfo>& item) {
     document.pipeline().setEnhanceMode(editor::EnhanceMode::Auto);
     document.pipeline().setEffect(kEffectID);
     document.pipeline().setAdjustments({.contrast = kContrast});
-    if (!document.save(editor::Document::SaveMode::AsNew))
+    if (document.save(editor::Document::SaveMode::AsNew) != editor::Document::SaveResult::Saved)
         qFatal("The photograph could not be saved");
 }
 
