@@ -16,6 +16,11 @@ UPLOADS = [f"upload{number}.jpg" for number in range(6)]
 ASIDE = "tmp/EditedPhoto.pixels"
 
 
+def named_since(desktop, before):
+    """The files of the library that have their own name and were not there `before`, not one still being written."""
+    return {name for name in desktop.media_files() - before if Path(name).suffix in (".jpg", ".png", ".mov")}
+
+
 # Each kind of work returns how many new items it asked for at most.
 
 
@@ -68,7 +73,7 @@ def edit_file(desktop):
     desktop.enhance_and_ask_to_save()
     before = desktop.media_files()
     desktop.click(SAVE_AS_NEW)
-    wait_for("the edited photo", lambda: desktop.media_files() - before, every=0.001)
+    wait_for("the edited photo", lambda: named_since(desktop, before), every=0.001)
     time.sleep(random.uniform(0, 0.03))
     return 1
 
@@ -87,7 +92,7 @@ def collage(desktop):
     if random.random() < 0.5:
         time.sleep(random.uniform(0, 0.5))
     else:
-        wait_for("the collage's file", lambda: desktop.media_files() - before, every=0.001)
+        wait_for("the collage's file", lambda: named_since(desktop, before), every=0.001)
         time.sleep(random.uniform(0, 0.05))
     return 1
 
