@@ -1,5 +1,5 @@
 """Usage: kills.py BUILD ROUNDS [SEED [KINDS]]. Kills the program in the middle of its work, and looks at what the next
-start makes of it. KINDS, such as shoot,collage, are the work taken in turn; all of them by default. It takes about
+start makes of it. KINDS, such as shoot,collage, are the work taken in turn; all of them by default. It takes ten to
 twenty seconds a round, and is run by hand. A round that fails is told, and the next one runs."""
 
 import hashlib
@@ -66,7 +66,7 @@ def edit(desktop):
 
 
 def edit_file(desktop):
-    """Just after "Save as New" has written the edited photo, while its record and its copy in the album are to come."""
+    """Just after "Save as New" gives the edited photo its name, about when its record and its album copy are stored."""
     desktop.go(WHEEL_RIGHT, GALLERY)
     desktop.open_first_photo()
     desktop.go(VIEWER_EDIT, EDITOR)
@@ -113,11 +113,11 @@ def upload(desktop):
 
 
 def upload_done(desktop):
-    """Just after one of the uploads is whole in the library, where it waits for its record."""
+    """Just after one of the uploads is whole in the library, about when its record is stored."""
     size = (desktop.media / "IMG_2.jpg").stat().st_size
     path = desktop.media / random.choice(UPLOADS)
     send_uploads(desktop)
-    # Its record follows within a millisecond, so half the rounds kill at once.
+    # The file's name and its record are a millisecond apart, so half the rounds kill at once.
     wait_for(path.name, lambda: path.exists() and path.stat().st_size == size, every=0)
     time.sleep(random.choice([0, random.uniform(0, 0.5)]))
     return len(UPLOADS)
