@@ -36,16 +36,29 @@ bool haveSameContents(const QString& first, const QString& second) {
     return true;
 }
 
-/// Whether the album of saved photos holds a copy of the file. A run that ended after it had copied an item, but
-/// before the item's record said so, leaves one there.
-bool savedPhotosHoldCopyOf(const QString& path) {
+/// Whether the album of saved photos holds a copy of the file that no item marked as copied counts as its own. A run
+/// that ended after it had copied an item, but before the item's record said so, leaves one there. Two shots of a
+/// still scene within one second are the same file, so copies are counted against the items of that content.
+bool savedPhotosHoldUncountedCopyOf(const QString& path) {
     const auto albums = device::scanAlbums();
+    if (!albums)
+        return false;
     const qint64 size = base::fileSize(path);
-    return albums && std::ranges::any_of(*albums, [&](const device::Album& album) {
-               return album.isSavedPhotos && std::ranges::any_of(album.assets, [&](const device::Asset& asset) {
-                          return asset.byteSize == size && haveSameContents(asset.path, path);
-                      });
-           });
+    qsizetype copies = 0;
+    for (const device::Album& album : *albums) {
+        if (album.isSavedPhotos)
+            copies += std::ranges::count_if(album.assets, [&](const device::Asset& asset) {
+                return asset.byteSize == size && haveSameContents(asset.path, path);
+            });
+    }
+    if (copies == 0)
+        return false;
+    const QStringList counted = RVAPVInfo::fileNamesCopiedToAlbum();
+    const auto twins = std::ranges::count_if(counted, [&](const QString& name) {
+        const QString twin = library::mediaPath(name);
+        return base::fileSize(twin) == size && haveSameContents(twin, path);
+    });
+    return copies > twins;
 }
 
 }  // namespace
@@ -162,7 +175,7 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
     } else if (const auto picture = base::readFile(kept); picture && !record.savedToCameraRoll()) {
         // A run that ended after it had copied the item, but before the record said so, leaves the copy there.
         const auto error =
-            savedPhotosHoldCopyOf(kept) ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
+            savedPhotosHoldUncountedCopyOf(kept) ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
         record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
         if (error != device::PhotoLibraryError::None)
             library::reportAlbumCopyFailure(record.type(), error);
@@ -254,7 +267,7 @@ void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopie
         base::runOnMainAndWait([&] { wanted = copiesToAlbum_ && copiesToAlbum_(); });
     if (!wanted)
         return;
-    if (mayBeCopied && savedPhotosHoldCopyOf(record.filePath())) {
+    if (mayBeCopied && savedPhotosHoldUncountedCopyOf(record.filePath())) {
         record.setSavedToCameraRoll(true);
         return;
     }

@@ -16,10 +16,6 @@ namespace {
 using namespace test;
 using testing::ElementsAre;
 
-QStringList savedPhotos() {
-    return QDir(device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum).entryList(QDir::Files);
-}
-
 class Processing : public testing::Test, public base::Object {
 protected:
     Processing() {
@@ -135,6 +131,24 @@ TEST_F(Processing, ALeftoverThatTheAlbumHoldsAlreadyIsMarkedNotCopiedAgain) {
     EXPECT_EQ(savedPhotos().size(), 2);
     for (const int itemID : {1, 2})
         EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(itemID)->savedToCameraRoll()) << itemID;
+}
+
+// Two shots of a still scene within one second are the same file, and each is to reach the album.
+TEST_F(Processing, ALeftoverTwinOfACopiedPhotoIsCopiedToo) {
+    observer.setCopiesToAlbum([] { return true; });
+    const auto copied = addRecord("IMG_1.jpg");
+    writePhoto(copied->filePath(), {400, 300});
+    ASSERT_EQ(library::copyToAlbum(copied->filePath()), device::PhotoLibraryError::None);
+    copied->setSavedToCameraRoll(true);
+    ASSERT_TRUE(copied->saveToDB());
+    const auto twin = addRecord("IMG_2.jpg");
+    ASSERT_TRUE(base::copyFile(copied->filePath(), twin->filePath()));
+    base::writePlist(library::processingListPath(), QVariantList{twin->itemID()});
+
+    observer.recoverLeftoverItems({});
+    settle();
+    EXPECT_EQ(savedPhotos().size(), 2);
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(twin->itemID())->savedToCameraRoll());
 }
 
 TEST_F(Processing, WhatFinishedInTheBackgroundIsAnnouncedAgain) {
