@@ -1,6 +1,7 @@
 #include "platform/av/StillGenerator.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
+#include "support/Process.h"
 
 #include <QFile>
 
@@ -44,6 +45,28 @@ TEST(Asset, HasNoTracksWhenTheFileIsNoMovie) {
         EXPECT_EQ(asset.duration(), 0);
         EXPECT_TRUE(StillGenerator(asset).stillAt(0.5).error);
     }
+}
+
+TEST(Asset, RefusesAMovieThatClaimsMillionsOfSamplesItCannotHold) {
+    // A fragment of a few kB whose run of samples says it holds 80 million of them, none of which it describes,
+    // took gigabytes and seconds to index.
+    const QString whole = makeMovie(scratchPath("whole.mov"), {.seconds = 0.5});
+    const QString fragmented = scratchPath("fragmented.mp4");
+    ASSERT_EQ(test::run("ffmpeg", {"-v", "error", "-i", "file:" + whole, "-c", "copy", "-movflags",
+                                   "frag_keyframe+empty_moov", "-f", "mp4", "file:" + fragmented})
+                  .status,
+              0);
+    QFile file(fragmented);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const qsizetype run = bytes.indexOf("trun");
+    ASSERT_GT(run, 0);
+    // Only the offset of the data is given, and then the count.
+    bytes.replace(run + 4, 8, QByteArray::fromHex("0000000105000000"));
+
+    const Asset asset(writeFile("endless run.mp4", bytes));
+    EXPECT_TRUE(asset.tracks().empty());
+    EXPECT_TRUE(StillGenerator(asset).stillAt(0).error);
 }
 
 TEST(StillGenerator, TakesTheFrameThatShowsAtATime) {

@@ -19,6 +19,10 @@ extern "C" {
 namespace av::codec {
 namespace {
 
+/// A movie of a few kB may claim millions of samples, and FFmpeg would make room for them all. A real movie needs far
+/// smaller blocks: a plane of the largest picture that a decoder takes (8192 x 4608) holds 38 MB.
+constexpr size_t kLargestBlock = 256 * 1024 * 1024;
+
 template <typename T>
 Handle<T> adopt(T* allocated) {
     if (!allocated)
@@ -74,6 +78,7 @@ void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
         av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kLargestBlock);
         registerDevices();
     });
 }
