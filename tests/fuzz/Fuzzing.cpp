@@ -3,7 +3,9 @@
 #include <QDebug>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace fuzz {
 namespace {
@@ -16,6 +18,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 }  // namespace
+
+void require(bool holds, const char* what) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "%s failed: %s\n", what, std::strerror(errno));
+    std::abort();
+}
 
 QString describe(const QVariant& value) {
     QString text;

@@ -16,6 +16,9 @@ inline void require(bool holds) {
         std::abort();
 }
 
+/// The same, saying what failed first: for what the fuzz target itself sets up, where a failure is no finding.
+void require(bool holds, const char* what);
+
 inline QByteArray bytesOf(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }

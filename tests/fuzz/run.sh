@@ -7,7 +7,8 @@
 #
 # Without a TARGET it works on all of them; tests/fuzz/CMakeLists.txt lists them. A session starts from the checked-in
 # corpus/TARGET/ and puts what it finds new in build-fuzz/corpus/TARGET/; an input that finds a fault is left in
-# build-fuzz/ as crash-..., leak-... or timeout-..., and build-fuzz/TARGET.log tells the rest. The targets run one
+# build-fuzz/ as crash-..., leak-... or timeout-..., and build-fuzz/TARGET.log tells the rest. The words of
+# tests/fuzz/TARGET.dict, where a target has them, are given to the fuzzer to put into its inputs. The targets run one
 # after the other; FUZZ_JOBS=N runs that many at once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -34,10 +35,12 @@ cmake --build --preset fuzz --target "${targets[@]/%/_fuzzer}"
 limits=(-max_len=20000 -timeout=10 -rss_limit_mb=4096)
 
 fuzz() {
-    local target=$1 status=0
+    local target=$1 status=0 words=()
+    [ -f "tests/fuzz/$target.dict" ] && words=("-dict=../tests/fuzz/$target.dict")
     mkdir -p "build-fuzz/corpus/$target"
-    (cd build-fuzz && "bin/${target}_fuzzer" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-        "corpus/$target" "../tests/fuzz/corpus/$target") >"build-fuzz/$target.log" 2>&1 || status=$?
+    (cd build-fuzz && "bin/${target}_fuzzer" "${limits[@]}" "${words[@]}" -max_total_time="$seconds" \
+        -print_final_stats=1 "corpus/$target" "../tests/fuzz/corpus/$target") >"build-fuzz/$target.log" 2>&1 ||
+        status=$?
     echo "$target: $(awk '/^stat::number_of_executed_units/ { print $2 }' "build-fuzz/$target.log") runs," \
         "exit $status; see build-fuzz/$target.log"
     return $status
