@@ -3,9 +3,7 @@
 #include <QDebug>
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace fuzz {
 namespace {
@@ -22,7 +20,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
 void require(bool holds, const char* what) {
     if (holds)
         return;
-    std::fprintf(stderr, "%s failed: %s\n", what, std::strerror(errno));
+    std::fprintf(stderr, "%s\n", what);
     std::abort();
 }
 

@@ -16,7 +16,7 @@ inline void require(bool holds) {
         std::abort();
 }
 
-/// The same, saying what failed first: for what the fuzz target itself sets up, where a failure is no finding.
+/// The same, saying first what broke.
 void require(bool holds, const char* what);
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size) {

@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 using fuzz::require;
@@ -83,6 +84,13 @@ void checkNames(const RequestHead& head) {
     }
 }
 
+/// Ends the run where a call to the system fails, with the reason.
+void requireCall(bool succeeded, const char* what) {
+    if (!succeeded)
+        std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+    require(succeeded);
+}
+
 /// The routes' way into the library, which checks the promises that the routes make to it.
 class CheckedLibrary final : public base::Object, public WebFileResourceDelegate {
 public:
@@ -91,17 +99,18 @@ public:
     }
     QStringList fileList() const override { return served_->fileList(); }
     QString filePathForFileName(const QString& name) const override {
-        require(isAcceptableName(name));
+        require(isAcceptableName(name), "a route asking for a name that leads out of the media folder");
         return served_->filePathForFileName(name);
     }
     QString timeOfVideoFile(const QString& name) const override { return served_->timeOfVideoFile(name); }
     void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) override {
-        require(isAcceptableName(name) && QFileInfo(tempPath).path() == base::temporaryPath());
+        require(isAcceptableName(name) && QFileInfo(tempPath).path() == base::temporaryPath(),
+                "a route importing an upload under a name that leads out of the media folder");
         changed = true;
         served_->didUploadFile(name, tempPath, std::move(done));
     }
     void shouldDeleteFile(const QString& name) override {
-        require(isAcceptableName(name));
+        require(isAcceptableName(name), "a route deleting a name that leads out of the media folder");
         changed = true;
         served_->shouldDeleteFile(name);
     }
@@ -199,23 +208,23 @@ public:
     /// say, or closed the connection. Then closes it and waits for the server to finish.
     QByteArray exchange(QByteArrayView request) {
         const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        require(client >= 0, "opening a socket");
+        requireCall(client >= 0, "opening a socket");
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(server_.port());
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         // The fuzzer's timer interrupts calls that wait, so none of these does.
-        require(fcntl(client, F_SETFL, O_NONBLOCK) == 0, "making the socket nonblocking");
+        requireCall(fcntl(client, F_SETFL, O_NONBLOCK) == 0, "making the socket nonblocking");
         if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            require(errno == EINPROGRESS, "connecting");
+            requireCall(errno == EINPROGRESS, "connecting");
             pollfd connected{.fd = client, .events = POLLOUT, .revents = 0};
             while (poll(&connected, 1, -1) < 0)
-                require(errno == EINTR, "waiting for the connection");
+                requireCall(errno == EINTR, "waiting for the connection");
             int error = 0;
             socklen_t length = sizeof error;
-            require(getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &length) == 0, "asking how connecting went");
+            requireCall(getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &length) == 0, "asking how connecting went");
             errno = error;
-            require(error == 0, "connecting");
+            requireCall(error == 0, "connecting");
         }
 
         QByteArray replies;
