@@ -89,11 +89,11 @@ bool ItemWrite::finish() {
         return false;
     }
     isRecordStored_ = true;
+    // Where the disk has no room for them, the copy is still tried once the file has its name, which may have freed the
+    // room of the file it replaced; only a kill in that moment then leaves the copy unmarked.
     const QString kept = keptAlbumCopyPath(record_->itemID());
-    if (albumCopy_ && !base::writeFile(kept, *albumCopy_)) {
-        albumCopy_.reset();
-        albumCopyError_ = device::PhotoLibraryError::WriteFailed;
-    }
+    if (albumCopy_)
+        base::writeFile(kept, *albumCopy_);
     if (!land()) {
         abandon();
         return false;
