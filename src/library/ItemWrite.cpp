@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace library {
 namespace {
 
@@ -126,7 +128,10 @@ bool ItemWrite::land() {
     if (!hasPartialFile_)
         return true;
     const QString partial = partialFilePath(record_->fileName());
-    if (isNew_ ? QFile::rename(partial, target) : base::moveFile(partial, target))
+    // One rename either way, never a copy: a copy whose partial file then stays would have replaced the item's file
+    // while the write reports that it failed.
+    if (isNew_ ? QFile::rename(partial, target)
+               : std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
     base::logWarning("Cannot move %@ to %@", partial, target);
     return false;

@@ -3,6 +3,8 @@
 #include "library/MediaImport.h"
 #include "library/MediaProbe.h"
 
+#include <QProcess>
+
 namespace {
 
 using namespace test;
@@ -141,6 +143,28 @@ TEST(Writes, AFailureLeavesTheLibraryAsItWas) {
         describe(*old);
     }
     EXPECT_FALSE(RVAsynPhotoObserver::instance().isAnyItemStillInProcessing());
+    const auto records = expectSettledLibrary();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
+}
+
+TEST(Writes, AReplacementThatFailsLeavesTheOldFile) {
+    importOldPhoto();
+    const auto record = RVAPVInfo::recordsWithType().front();
+    const auto old = base::readFile(record->filePath());
+    auto write = library::ItemWrite::ofStoredItem(*record);
+    ASSERT_TRUE(write.writeFile(kNewFile));
+    describe(*record);
+    // A partial file that can be read but neither renamed nor removed.
+    const QString partial = library::partialFilePath(record->fileName());
+    if (QProcess::execute("chattr", {"+i", partial}) != 0)
+        GTEST_SKIP() << "files cannot be made immutable here";
+    const bool finished = write.finish();
+    QProcess::execute("chattr", {"-i", partial});
+    base::removePath(partial);
+    EXPECT_FALSE(finished);
+    // What the write reports is what the item has, so an editor that reads the photo again gets the unedited one.
+    EXPECT_TRUE(base::readFile(record->filePath()) == old);
     const auto records = expectSettledLibrary();
     ASSERT_EQ(records.size(), 1U);
     EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
