@@ -36,6 +36,22 @@ QString keptAlbumCopyPath(int itemID) {
     return base::libraryPath("AlbumCopies/" + QString::number(itemID));
 }
 
+QString albumCopyCountPath(int itemID) {
+    return keptAlbumCopyPath(itemID) + QStringLiteral(".before");
+}
+
+qsizetype savedPhotosCopiesOf(const QByteArray& picture) {
+    const auto albums = device::scanAlbums();
+    qsizetype copies = 0;
+    for (const device::Album& album : albums ? *albums : std::vector<device::Album>()) {
+        if (album.isSavedPhotos)
+            copies += std::ranges::count_if(album.assets, [&](const device::Asset& asset) {
+                return asset.byteSize == picture.size() && base::readFile(asset.path) == picture;
+            });
+    }
+    return copies;
+}
+
 ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew) : record_(&record), isNew_(isNew) {
     RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
 }
@@ -94,7 +110,10 @@ bool ItemWrite::finish() {
     // Where the disk has no room for them, the copy is still tried once the file has its name, which may have freed the
     // room of the file it replaced; only a kill in that moment then leaves the copy unmarked.
     const QString kept = keptAlbumCopyPath(record_->itemID());
-    if (albumCopy_)
+    const QString count = albumCopyCountPath(record_->itemID());
+    // With the number of copies alike that the album holds already, which an earlier item's may be: the file that an
+    // edit or a collage keeps differs from what its album gets, so its copy cannot be told by the file.
+    if (albumCopy_ && base::writeFile(count, QByteArray::number(savedPhotosCopiesOf(*albumCopy_))))
         base::writeFile(kept, *albumCopy_);
     if (!land()) {
         abandon();
@@ -111,6 +130,7 @@ bool ItemWrite::finish() {
     }
     RVAsynPhotoObserver::instance().finishProcessing(*record_);
     base::removePath(kept);
+    base::removePath(count);
     return true;
 }
 
@@ -141,6 +161,7 @@ void ItemWrite::abandon() {
     isOpen_ = false;
     base::removePath(partialFilePath(record_->fileName()));
     base::removePath(keptAlbumCopyPath(record_->itemID()));
+    base::removePath(albumCopyCountPath(record_->itemID()));
     if (isNew_)
         RVAPVInfo::deleteRecordWithItemID(record_->itemID());
     else if (isRecordStored_ && record_->describeFile())

@@ -17,6 +17,10 @@ namespace library {
 QString partialFilePath(const QString& fileName);
 /// Where a write keeps the bytes that the device's album is to get, until they are there.
 QString keptAlbumCopyPath(int itemID);
+/// Where a write notes, beside those bytes, how many copies of them the album held before it got its own.
+QString albumCopyCountPath(int itemID);
+/// The copies of an encoded picture among the device's saved photos.
+qsizetype savedPhotosCopiesOf(const QByteArray& picture);
 
 /// Puts a file into the media folder together with its record, for any save but the camera's, so that the run may end
 /// at any moment: what the next start finds is the library as it was, or the whole item, with its record and, where

@@ -159,37 +159,46 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
     const int itemID = record.itemID();
     const QString partial = library::partialFilePath(record.fileName());
     const QString kept = library::keptAlbumCopyPath(itemID);
+    const QString count = library::albumCopyCountPath(itemID);
+    const auto forgetAlbumCopy = [&] {
+        base::removePath(kept);
+        base::removePath(count);
+    };
     // The file is renamed into place whole, after the record and the album's bytes were stored.
     const bool landed = !base::fileExists(partial);
     base::removePath(partial);
     if (!base::fileExists(record.filePath())) {
         discard(itemID);
-        base::removePath(kept);
+        forgetAlbumCopy();
         return;
     }
     if (!landed) {
         // The file is the one that was there before, which the record may describe anew already.
-        base::removePath(kept);
+        forgetAlbumCopy();
         if (record.describeFile())
             record.saveToDB();
     } else if (const auto picture = base::readFile(kept); picture && !record.savedToCameraRoll()) {
-        // A run that ended after it had copied the item, but before the record said so, leaves the copy there.
-        const auto error =
-            savedPhotosHoldUncountedCopyOf(kept) ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
+        // A run that ended after it had copied the item, but before the record said so, leaves the copy there: one
+        // more than the album held before.
+        bool isCounted = false;
+        const qsizetype before = base::readFile(count).value_or(QByteArray()).toLongLong(&isCounted);
+        const bool isCopied =
+            isCounted ? library::savedPhotosCopiesOf(*picture) > before : savedPhotosHoldUncountedCopyOf(kept);
+        const auto error = isCopied ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
         record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
         if (error != device::PhotoLibraryError::None)
             library::reportAlbumCopyFailure(record.type(), error);
         record.saveToDB();
     }
     finishProcessing(record);
-    base::removePath(kept);
+    forgetAlbumCopy();
 }
 
 void RVAsynPhotoObserver::removeUnlistedAlbumCopies() {
     const QDir folder(QFileInfo(library::keptAlbumCopyPath(0)).path());
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
         bool isNumber = false;
-        const int itemID = name.toInt(&isNumber);
+        const int itemID = name.section('.', 0, 0).toInt(&isNumber);
         if (!isNumber || !isItemStillInProcessing(itemID))
             base::removePath(folder.filePath(name));
     }

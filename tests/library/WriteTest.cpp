@@ -69,6 +69,27 @@ TEST(Writes, ANewItemIsThereWholeWithItsAlbumsCopyOrNotAtAll) {
     EXPECT_GT(steps - landed, 2);
 }
 
+TEST(Writes, TwoItemsWhoseAlbumCopiesAreAlikeGetACopyEach) {
+    // Two saves of one edit: their files differ in the time of the save, their album copies do not.
+    const auto save = [](const QString& name, const QByteArray& file) {
+        RVAPVInfo record;
+        record.setType(RVAPVInfo::Type::Photo);
+        auto write = library::ItemWrite::ofNewItem(record, [&] {
+            record.setFileName(name);
+            return true;
+        });
+        ASSERT_TRUE(write && write->writeFile(file));
+        describe(record);
+        write->copyToAlbum(kAlbumCopy);
+        ASSERT_TRUE(write->finish());
+    };
+    killAtEachStep([&] { save("IMG_1.jpg", kNewFile); },
+                   [&] {
+                       save("IMG_2.jpg", jpegOf({400, 300}, Qt::red));
+                   },
+                   [](int step) { EXPECT_GE(expectSettledLibrary().size(), 1U) << step; });
+}
+
 TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAlone) {
     const auto replace = [] {
         const auto record = RVAPVInfo::recordsWithType().front();
