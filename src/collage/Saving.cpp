@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/image/Codec.h"
 
 namespace collage {
@@ -64,7 +65,8 @@ bool copyToCameraRoll(int itemID) {
         return false;
     auto write = library::ItemWrite::ofStoredItem(*record);
     write.copyToAlbum(albumCopyOf(*file, record->fileName()));
-    return write.finish() && record->savedToCameraRoll();
+    // A refused copy is a failure, though the mark of one made before stays.
+    return write.finish() && write.albumCopyError() == device::PhotoLibraryError::None;
 }
 
 }  // namespace collage

@@ -44,4 +44,14 @@ TEST(KilledWhileCopying, ASavedCollageReachesTheAlbumOnceAndIsMarked) {
     EXPECT_GT(copied, 2);
 }
 
+TEST(Copying, ACopyThatTheAlbumRefusesIsReportedThoughAnEarlierOneIsThere) {
+    test::emptyHome();
+    ASSERT_TRUE(collage::saveToGallery(test::plainPicture({300, 200}), FileFormat::Png, true));
+    base::removePath(device::photoLibraryFolder());
+    base::writeFile(device::photoLibraryFolder(), "in the album's way");
+    EXPECT_FALSE(collage::copyToCameraRoll(1));
+    // The copy made before is of the same file.
+    EXPECT_TRUE(RVAPVInfo::apvInfoWithItemID(1)->savedToCameraRoll());
+}
+
 }  // namespace
