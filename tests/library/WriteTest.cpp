@@ -27,6 +27,13 @@ void importOldPhoto() {
     library::importFile(library::mediaPath("IMG_1.jpg"));
 }
 
+/// The library holds the photo of importOldPhoto() alone, as it was.
+void expectOldPhotoAlone() {
+    const auto records = expectSettledLibrary();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
+}
+
 /// The library after a start: the one item, and whether a save that asked for a copy in the album has landed.
 std::optional<RVAPVInfo> theItem() {
     const auto records = expectSettledLibrary();
@@ -40,20 +47,23 @@ void expectCopiedOnce(const RVAPVInfo& item) {
     EXPECT_EQ(base::readFile(device::scanAlbums()->back().assets.at(0).path), kAlbumCopy);
 }
 
+/// Saves a new photo with its album copy, kAlbumCopy.
+void saveNewItem(const QString& fileName, const QByteArray& file) {
+    RVAPVInfo record;
+    record.setType(RVAPVInfo::Type::Photo);
+    auto write = library::ItemWrite::ofNewItem(record, [&] {
+        record.setFileName(fileName);
+        return true;
+    });
+    ASSERT_TRUE(write && write->writeFile(file));
+    describe(record);
+    write->copyToAlbum(kAlbumCopy);
+    ASSERT_TRUE(write->finish());
+    EXPECT_EQ(write->albumCopyError(), device::PhotoLibraryError::None);
+}
+
 TEST(Writes, ANewItemIsThereWholeWithItsAlbumsCopyOrNotAtAll) {
-    const auto save = [] {
-        RVAPVInfo record;
-        record.setType(RVAPVInfo::Type::Photo);
-        auto write = library::ItemWrite::ofNewItem(record, [&] {
-            record.setFileName("IMG_1.jpg");
-            return true;
-        });
-        ASSERT_TRUE(write && write->writeFile(kNewFile));
-        describe(record);
-        write->copyToAlbum(kAlbumCopy);
-        ASSERT_TRUE(write->finish());
-        EXPECT_EQ(write->albumCopyError(), device::PhotoLibraryError::None);
-    };
+    const auto save = [] { saveNewItem("IMG_1.jpg", kNewFile); };
     int landed = 0;
     const int steps = killAtEachStep([] {}, save,
                                      [&](int step) {
@@ -71,21 +81,9 @@ TEST(Writes, ANewItemIsThereWholeWithItsAlbumsCopyOrNotAtAll) {
 
 TEST(Writes, TwoItemsWhoseAlbumCopiesAreAlikeGetACopyEach) {
     // Two saves of one edit: their files differ in the time of the save, their album copies do not.
-    const auto save = [](const QString& name, const QByteArray& file) {
-        RVAPVInfo record;
-        record.setType(RVAPVInfo::Type::Photo);
-        auto write = library::ItemWrite::ofNewItem(record, [&] {
-            record.setFileName(name);
-            return true;
-        });
-        ASSERT_TRUE(write && write->writeFile(file));
-        describe(record);
-        write->copyToAlbum(kAlbumCopy);
-        ASSERT_TRUE(write->finish());
-    };
-    killAtEachStep([&] { save("IMG_1.jpg", kNewFile); },
-                   [&] {
-                       save("IMG_2.jpg", jpegOf({400, 300}, Qt::red));
+    killAtEachStep([] { saveNewItem("IMG_1.jpg", kNewFile); },
+                   [] {
+                       saveNewItem("IMG_2.jpg", jpegOf({400, 300}, Qt::red));
                    },
                    [](int step) { EXPECT_GE(expectSettledLibrary().size(), 1U) << step; });
 }
@@ -164,9 +162,7 @@ TEST(Writes, AFailureLeavesTheLibraryAsItWas) {
         describe(*old);
     }
     EXPECT_FALSE(RVAsynPhotoObserver::instance().isAnyItemStillInProcessing());
-    const auto records = expectSettledLibrary();
-    ASSERT_EQ(records.size(), 1U);
-    EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
+    expectOldPhotoAlone();
 }
 
 TEST(Writes, AReplacementThatFailsLeavesTheOldFile) {
@@ -186,9 +182,7 @@ TEST(Writes, AReplacementThatFailsLeavesTheOldFile) {
     EXPECT_FALSE(finished);
     // What the write reports is what the item has, so an editor that reads the photo again gets the unedited one.
     EXPECT_TRUE(base::readFile(record->filePath()) == old);
-    const auto records = expectSettledLibrary();
-    ASSERT_EQ(records.size(), 1U);
-    EXPECT_EQ(records.front()->deminsions(), QSizeF(64, 48));
+    expectOldPhotoAlone();
 }
 
 TEST(Writes, ACopyThatTheAlbumRefusesLeavesTheMarkOfAnEarlierOne) {
