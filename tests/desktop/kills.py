@@ -54,11 +54,15 @@ def record(desktop):
     return 1
 
 
-def edit(desktop):
+def ask_to_save_an_edit(desktop):
     desktop.go(WHEEL_RIGHT, GALLERY)
     desktop.open_first_photo()
     desktop.go(VIEWER_EDIT, EDITOR)
     desktop.enhance_and_ask_to_save()
+
+
+def edit(desktop):
+    ask_to_save_an_edit(desktop)
     choice = random.choice([OVERWRITE, SAVE_AS_NEW])
     desktop.click(choice)
     time.sleep(random.uniform(0, 0.7))
@@ -67,10 +71,7 @@ def edit(desktop):
 
 def edit_file(desktop):
     """Just after "Save as New" gives the edited photo its name, about when its record and its album copy are stored."""
-    desktop.go(WHEEL_RIGHT, GALLERY)
-    desktop.open_first_photo()
-    desktop.go(VIEWER_EDIT, EDITOR)
-    desktop.enhance_and_ask_to_save()
+    ask_to_save_an_edit(desktop)
     before = desktop.media_files()
     desktop.click(SAVE_AS_NEW)
     wait_for("the edited photo", lambda: named_since(desktop, before), every=0.001)
