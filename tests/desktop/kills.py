@@ -54,10 +54,15 @@ def record(desktop):
     return 1
 
 
-def ask_to_save_an_edit(desktop):
+def from_first_photo(desktop, button, scene):
+    """Opens the gallery's first photo and goes on from the viewer with that button."""
     desktop.go(WHEEL_RIGHT, GALLERY)
     desktop.open_first_photo()
-    desktop.go(VIEWER_EDIT, EDITOR)
+    desktop.go(button, scene)
+
+
+def ask_to_save_an_edit(desktop):
+    from_first_photo(desktop, VIEWER_EDIT, EDITOR)
     desktop.enhance_and_ask_to_save()
 
 
@@ -81,9 +86,7 @@ def edit_file(desktop):
 
 def collage(desktop):
     """One of the three kinds of collage, killed while it is saved or just after its file is written."""
-    desktop.go(WHEEL_RIGHT, GALLERY)
-    desktop.open_first_photo()
-    desktop.go(VIEWER_COLLAGE, GALLERY)
+    from_first_photo(desktop, VIEWER_COLLAGE, GALLERY)
     desktop.go(MAKE_COLLAGE, COLLAGE)
     tab, icon, save = random.choice(list(COLLAGE_KINDS.values()))
     desktop.click_until(tab, "the kind of collage", lambda: desktop.is_amber(*icon))

@@ -11,7 +11,7 @@ QString newStillPath();
 /// The queue keeps some stills that it will not save, as when the run broke off and no whole photo holds them. It
 /// renames them so, because every other still in its folder is a photo that is still to be saved.
 QString setAsidePath(const QString& stillPath);
-/// Renames them so where they are not yet.
+/// Gives each still its set-aside name, unless it has that name already.
 void setStillsAside(const QStringList& stillPaths);
 /// Deletes each still under either name, and answers whether all are gone.
 bool deleteStills(const QStringList& stillPaths);
