@@ -1,3 +1,4 @@
+#include "AlbumScale.h"
 #include "Bench.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVDBMgr.h"
@@ -68,6 +69,8 @@ const bench::Suite kSuite("library", [] {
     const Times many = measureAmong(kManyRecords);
     bench::report("library.scale", many.all / few.all);
     bench::report("library.lookup_scale", many.lookups / few.lookups);
+    // Last, so that the disk's writing back of the album's pictures cannot slow the figures above.
+    bench::report("library.save_album_scale", bench::saveAlbumScale());
 });
 
 }  // namespace
