@@ -1,6 +1,7 @@
 #include "support/Kills.h"
 
-#include <dlfcn.h>
+#include "support/DiskCalls.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,19 +15,17 @@ namespace {
 /// Counts down in a child that is to be killed; zero everywhere else.
 std::atomic<int> stepsLeft{0};
 
-template <typename Function>
-Function* real(const char* name) {
-    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-int afterStep(int result) {
-    if (result == 0 && stepsLeft > 0 && --stepsLeft == 0)
+void afterStep(const test::diskcalls::Call& call) {
+    if (call.kind != test::diskcalls::Kind::Name && call.kind != test::diskcalls::Kind::Unlink)
+        return;
+    if (stepsLeft > 0 && --stepsLeft == 0)
         std::raise(SIGKILL);
-    return result;
 }
 
 /// The exit status of a child, or the signal that ended it, negated.
 int runChild(int steps, const std::function<void()>& work) {
+    static const bool listening = (test::diskcalls::listen(&afterStep), true);
+    (void)listening;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -41,46 +40,6 @@ int runChild(int steps, const std::function<void()>& work) {
 }
 
 }  // namespace
-
-// Whatever the work calls, our libraries, Qt or SQLite, comes here first.
-extern "C" {
-
-int rename(const char* from, const char* to) noexcept {
-    static auto* const function = real<int(const char*, const char*)>("rename");
-    return afterStep(function(from, to));
-}
-
-int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
-    static auto* const function = real<int(int, const char*, int, const char*)>("renameat");
-    return afterStep(function(fromFolder, from, toFolder, to));
-}
-
-int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
-    static auto* const function = real<int(int, const char*, int, const char*, unsigned)>("renameat2");
-    return afterStep(function(fromFolder, from, toFolder, to, flags));
-}
-
-int link(const char* from, const char* to) noexcept {
-    static auto* const function = real<int(const char*, const char*)>("link");
-    return afterStep(function(from, to));
-}
-
-int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-    static auto* const function = real<int(int, const char*, int, const char*, int)>("linkat");
-    return afterStep(function(fromFolder, from, toFolder, to, flags));
-}
-
-int unlink(const char* path) noexcept {
-    static auto* const function = real<int(const char*)>("unlink");
-    return afterStep(function(path));
-}
-
-int unlinkat(int folder, const char* path, int flags) noexcept {
-    static auto* const function = real<int(int, const char*, int)>("unlinkat");
-    return afterStep(function(folder, path, flags));
-}
-
-}  // extern "C"
 
 namespace test {
 

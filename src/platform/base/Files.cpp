@@ -5,10 +5,30 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace base {
 namespace {
+
+/// Opens the path only to hand it to `sync`.
+bool syncPath(const QString& path, int flags, int (*sync)(int), const char* what) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    const bool synced = descriptor >= 0 && sync(descriptor) == 0;
+    if (!synced)
+        logWarning("Cannot sync the %@ %@: %@", what, path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return synced;
+}
+
+bool syncFolderOf(const QString& path) {
+    return syncFolder(QFileInfo(path).absolutePath());
+}
 
 bool replaceFile(const QString& path, FileAccess access, const std::function<bool(QIODevice&)>& fill) {
     const QString folder = QFileInfo(path).absolutePath();
@@ -19,11 +39,11 @@ bool replaceFile(const QString& path, FileAccess access, const std::function<boo
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         written = file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    // commit() overlooks an error in its own last flush.
+    // commit() overlooks an error in its own last flush. It syncs the data before it gives the file its name.
     written = written && fill(file) && file.flush() && file.commit();
     if (!written)
         logWarning("Cannot write %@: %@", path, file.errorString());
-    return written;
+    return written && syncFolder(folder);
 }
 
 }  // namespace
@@ -57,9 +77,29 @@ bool copyFile(const QString& from, const QString& to) {
 
 bool moveFile(const QString& from, const QString& to) {
     makeFolder(QFileInfo(to).absolutePath());
-    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0)
-        return true;
-    return copyFile(from, to) && QFile::remove(from);
+    if (!syncFile(from))
+        return false;
+    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0) {
+        // The old name, too, so that the file is not found in both places after a power cut.
+        const bool sameFolder = QFileInfo(from).absolutePath() == QFileInfo(to).absolutePath();
+        return syncFolderOf(to) && (sameFolder || syncFolderOf(from));
+    }
+    return copyFile(from, to) && QFile::remove(from) && syncFolderOf(from);
+}
+
+bool syncFile(const QString& path) {
+    return syncPath(path, 0, ::fdatasync, "file");
+}
+
+bool syncFile(QFileDevice& file) {
+    const bool synced = file.flush() && file.handle() >= 0 && ::fdatasync(file.handle()) == 0;
+    if (!synced)
+        logWarning("Cannot sync the file %@: %@", file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+    return synced;
+}
+
+bool syncFolder(const QString& path) {
+    return syncPath(path, O_DIRECTORY, ::fsync, "folder");
 }
 
 bool removePath(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -14,13 +15,24 @@ enum class FileAccess {
 
 std::optional<QByteArray> readFile(const QString& path);
 
-/// Writes beside the file and renames, so that a failure leaves the old one whole. Creates missing folders, and logs
-/// why it failed.
+/// Writes beside the file and renames, so that a failure leaves the old one whole. The new file's data is on the disk
+/// before it takes the name, and the name is on the disk when this returns true, so that a power cut leaves either
+/// file whole. Creates missing folders, and logs why it failed. False also in the rare case that the new file took the
+/// name but its folder could not be synced.
 bool writeFile(const QString& path, const QByteArray& contents, FileAccess access = FileAccess::Usual);
 
-/// These replace the destination in the same careful way.
+/// These replace the destination in the same careful and lasting way.
 bool copyFile(const QString& from, const QString& to);
 bool moveFile(const QString& from, const QString& to);
+
+/// Makes what was written to the file last through a power cut, as it must before the file takes a name that a
+/// reader trusts. Logs why it failed.
+bool syncFile(const QString& path);
+/// The same for an open file, after writing out what it buffers.
+bool syncFile(QFileDevice& file);
+/// Makes the names that files took or lost in the folder last through a power cut, as they must once a file has
+/// taken its name and before anything records that it has. Logs why it failed.
+bool syncFolder(const QString& path);
 
 /// Removes a file, or a folder with all that is in it. True when it is gone, also if it never existed.
 bool removePath(const QString& path);

@@ -1,14 +1,20 @@
 #include "platform/base/Archive.h"
+#include "platform/base/Files.h"
 #include "platform/base/Localization.h"
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 #include "platform/base/Text.h"
 #include "platform/base/UserDefaults.h"
+#include "support/DiskOrder.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 
+#include <QDir>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -118,6 +124,68 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_FALSE(small || large);
     EXPECT_EQ(base::readFile(path), "old");
+}
+
+// The order that the seam must tell apart, made by hand: a file that took its name unsynced, one whose folder was not
+// synced after, and one that had a name between, and a name given by a link rather than a rename.
+TEST(DiskOrder, TellsASyncedNameFromAnUnsyncedOne) {
+    ASSERT_TRUE(base::makeFolder(test::scratchPath("order")));
+    const QString canonical = QDir(test::scratchPath("order")).canonicalPath();
+    const QString folder = canonical + "/../order";
+    const auto write = [&](const QString& name, bool sync) {
+        const int file = ::open(QFile::encodeName(folder + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        EXPECT_EQ(::write(file, "x", 1), 1);
+        if (sync)
+            ::fdatasync(file);
+        ::close(file);
+    };
+    const auto syncFolder = [&] {
+        const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(descriptor);
+        ::close(descriptor);
+    };
+    const auto name = [&](const QString& from, const QString& to) {
+        ASSERT_EQ(std::rename(QFile::encodeName(folder + '/' + from), QFile::encodeName(folder + '/' + to)), 0);
+    };
+
+    const test::DiskOrder order;
+    write("a.part", false);
+    name("a.part", "a");
+    syncFolder();
+    write("b.part", true);
+    name("b.part", "b");
+    write("c.part", true);
+    name("c.part", "c.next");
+    name("c.next", "c");
+    write("d.part", true);
+    ASSERT_EQ(::link(QFile::encodeName(folder + "/d.part"), QFile::encodeName(folder + "/d")), 0);
+    syncFolder();
+
+    EXPECT_FALSE(order.landedLasting(folder + "/a"));
+    EXPECT_FALSE(order.landedLasting(folder + "/b.part"));
+    EXPECT_TRUE(order.landedLasting(folder + "/b"));
+    EXPECT_TRUE(order.landedLasting(folder + "/c"));
+    EXPECT_TRUE(order.landedLasting(folder + "/d"));
+    const QStringList events = order.events();
+    ASSERT_EQ(events.size(), 10);
+    EXPECT_EQ(events[0], "name " + canonical + "/a.part -> " + canonical + "/a");
+    EXPECT_EQ(events[1], "sync " + canonical);
+    EXPECT_EQ(events[2], "sync data " + canonical + "/b.part");
+}
+
+TEST(Files, AReplacedOrMovedFileLastsUnderItsNewName) {
+    const QString folder = test::scratchPath("lasting");
+    ASSERT_TRUE(base::writeFile(folder + "/old", "old"));
+    ASSERT_TRUE(base::writeFile(test::scratchPath("elsewhere/moved"), "moved"));
+    const test::DiskOrder order;
+    ASSERT_TRUE(base::writeFile(folder + "/old", "new"));
+    ASSERT_TRUE(base::writeFile(folder + "/new", "new", base::FileAccess::Private));
+    ASSERT_TRUE(base::copyFile(folder + "/new", folder + "/copy"));
+    ASSERT_TRUE(base::moveFile(test::scratchPath("elsewhere/moved"), folder + "/moved"));
+    for (const char* name : {"old", "new", "copy", "moved"})
+        EXPECT_TRUE(order.landedLasting(folder + '/' + name)) << name;
+    EXPECT_TRUE(order.events().contains("sync " + QDir(test::scratchPath("elsewhere")).canonicalPath()))
+        << "the moved file's old name may come back";
 }
 
 TEST(Text, FormatsAndParses) {

@@ -1,0 +1,101 @@
+#include "support/DiskCalls.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+namespace test::diskcalls {
+namespace {
+
+std::array<std::atomic<Listener>, 4> listeners{};
+
+template <typename Function>
+Function* real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+int tell(int result, const Call& call) {
+    if (result == 0) {
+        for (const auto& listener : listeners) {
+            if (const Listener heard = listener.load())
+                heard(call);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+void listen(Listener listener) {
+    for (auto& slot : listeners) {
+        Listener empty = nullptr;
+        if (slot.compare_exchange_strong(empty, listener))
+            return;
+    }
+    std::fputs("too many listeners to the disk's calls\n", stderr);
+    std::abort();
+}
+
+}  // namespace test::diskcalls
+
+using test::diskcalls::Call;
+using test::diskcalls::Kind;
+using test::diskcalls::real;
+using test::diskcalls::tell;
+
+extern "C" {
+
+int rename(const char* from, const char* to) noexcept {
+    static auto* const function = real<int(const char*, const char*)>("rename");
+    return tell(function(from, to),
+                {.kind = Kind::Name, .folder = AT_FDCWD, .path = from, .toFolder = AT_FDCWD, .to = to});
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    static auto* const function = real<int(int, const char*, int, const char*)>("renameat");
+    return tell(function(fromFolder, from, toFolder, to),
+                {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    static auto* const function = real<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    return tell(function(fromFolder, from, toFolder, to, flags),
+                {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
+}
+
+int link(const char* from, const char* to) noexcept {
+    static auto* const function = real<int(const char*, const char*)>("link");
+    return tell(function(from, to),
+                {.kind = Kind::Name, .folder = AT_FDCWD, .path = from, .toFolder = AT_FDCWD, .to = to});
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
+    static auto* const function = real<int(int, const char*, int, const char*, int)>("linkat");
+    return tell(function(fromFolder, from, toFolder, to, flags),
+                {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
+}
+
+int unlink(const char* path) noexcept {
+    static auto* const function = real<int(const char*)>("unlink");
+    return tell(function(path), {.kind = Kind::Unlink, .folder = AT_FDCWD, .path = path});
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+    static auto* const function = real<int(int, const char*, int)>("unlinkat");
+    return tell(function(folder, path, flags), {.kind = Kind::Unlink, .folder = folder, .path = path});
+}
+
+int fsync(int descriptor) {
+    static auto* const function = real<int(int)>("fsync");
+    return tell(function(descriptor), {.kind = Kind::SyncAll, .descriptor = descriptor});
+}
+
+int fdatasync(int descriptor) {
+    static auto* const function = real<int(int)>("fdatasync");
+    return tell(function(descriptor), {.kind = Kind::SyncData, .descriptor = descriptor});
+}
+
+}  // extern "C"

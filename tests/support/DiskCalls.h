@@ -1,0 +1,30 @@
+#pragma once
+
+/// The C library's calls that make a write to the disk lasting or give a file its name, seen by the test helpers that
+/// need them. Whatever a test calls, our libraries, Qt or SQLite, passes here first.
+namespace test::diskcalls {
+
+enum class Kind {
+    Name,      ///< rename or link: `folder`/`path` took the name `toFolder`/`to`
+    Unlink,    ///< `folder`/`path` lost its name
+    SyncData,  ///< fdatasync of `descriptor`
+    SyncAll,   ///< fsync of `descriptor`
+};
+
+/// Folders and paths as the call took them: a relative path is relative to its folder's descriptor.
+struct Call {
+    Kind kind;
+    int folder = -1;
+    const char* path = nullptr;
+    int toFolder = -1;
+    const char* to = nullptr;
+    int descriptor = -1;
+};
+
+using Listener = void (*)(const Call&);
+
+/// From now on, `listener` hears of every such call that succeeded, on the thread that made it, just after it. A
+/// listener is never removed; one that has nothing to do returns at once.
+void listen(Listener listener);
+
+}  // namespace test::diskcalls

@@ -1,0 +1,136 @@
+#include "support/DiskOrder.h"
+
+#include "support/DiskCalls.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace test {
+namespace {
+
+struct Event {
+    diskcalls::Kind kind;
+    QString path;
+    QString to;  ///< where a name was given
+};
+
+std::atomic<bool> recording{false};
+std::mutex guard;
+std::vector<Event> recorded;
+
+QString linkTarget(const QString& link) {
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
+    return length < 0 ? QString() : QFile::decodeName(target.left(length));
+}
+
+QString descriptorPath(int descriptor) {
+    return linkTarget(QString("/proc/self/fd/%1").arg(descriptor));
+}
+
+/// The path that a call meant, with its folder resolved. A link from /proc/self/fd names the open file's path.
+QString absolutePath(int folder, const char* path) {
+    QString name = QFile::decodeName(path);
+    if (name.isEmpty())
+        return descriptorPath(folder);
+    if (name.startsWith("/proc/self/fd/"))
+        return linkTarget(name);
+    if (!name.startsWith('/'))
+        name = (folder == AT_FDCWD ? QDir::currentPath() : descriptorPath(folder)) + '/' + name;
+    const QFileInfo file(name);
+    const QString above = file.dir().canonicalPath();
+    return above.isEmpty() ? QDir::cleanPath(name) : above + '/' + file.fileName();
+}
+
+void heard(const diskcalls::Call& call) {
+    if (!recording)
+        return;
+    Event event{.kind = call.kind, .path = {}, .to = {}};
+    switch (call.kind) {
+    case diskcalls::Kind::Name:
+        event.path = absolutePath(call.folder, call.path);
+        event.to = absolutePath(call.toFolder, call.to);
+        break;
+    case diskcalls::Kind::SyncData:
+    case diskcalls::Kind::SyncAll: event.path = descriptorPath(call.descriptor); break;
+    case diskcalls::Kind::Unlink: return;
+    }
+    const std::scoped_lock lock(guard);
+    recorded.push_back(std::move(event));
+}
+
+std::vector<Event> snapshot() {
+    const std::scoped_lock lock(guard);
+    return recorded;
+}
+
+QStringList linesOf(const std::vector<Event>& events) {
+    QStringList lines;
+    for (const Event& event : events) {
+        if (event.kind == diskcalls::Kind::Name)
+            lines << "name " + event.path + " -> " + event.to;
+        else
+            lines << (event.kind == diskcalls::Kind::SyncData ? "sync data " : "sync ") + event.path;
+    }
+    return lines;
+}
+
+QString canonical(const QString& path) {
+    const QFileInfo file(path);
+    const QString above = file.dir().canonicalPath();
+    return above.isEmpty() ? QDir::cleanPath(path) : above + '/' + file.fileName();
+}
+
+}  // namespace
+
+DiskOrder::DiskOrder() {
+    static const bool listening = (diskcalls::listen(&heard), true);
+    (void)listening;
+    const std::scoped_lock lock(guard);
+    recorded.clear();
+    recording = true;
+}
+
+DiskOrder::~DiskOrder() {
+    recording = false;
+}
+
+testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
+    const std::vector<Event> seen = snapshot();
+    const QString target = canonical(path);
+    const auto isSync = [](const Event& event) { return event.kind != diskcalls::Kind::Name; };
+    auto named = std::find_if(seen.rbegin(), seen.rend(),
+                              [&](const Event& event) { return !isSync(event) && event.to == target; });
+    if (named == seen.rend())
+        return testing::AssertionFailure() << target.toStdString() << " never took its name";
+
+    // Before it took its name, the file may have had others: the syncs of any of them count.
+    QStringList earlierNames{named->path};
+    bool dataSynced = false;
+    for (auto event = std::next(named); event != seen.rend() && !dataSynced; ++event) {
+        if (!isSync(*event) && earlierNames.contains(event->to))
+            earlierNames << event->path;
+        dataSynced = isSync(*event) && earlierNames.contains(event->path);
+    }
+    const QString folder = QFileInfo(target).path();
+    const bool folderSynced =
+        std::any_of(seen.rbegin(), named, [&](const Event& event) { return isSync(event) && event.path == folder; });
+    if (dataSynced && folderSynced)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << target.toStdString() << (dataSynced ? "" : " took its name unsynced")
+                                       << (folderSynced ? "" : ", and its folder was not synced after")
+                                       << "; we saw:\n  " << linesOf(seen).join("\n  ").toStdString();
+}
+
+QStringList DiskOrder::events() const {
+    return linesOf(snapshot());
+}
+
+}  // namespace test
