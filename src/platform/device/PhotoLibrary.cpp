@@ -1,6 +1,7 @@
 #include "platform/device/PhotoLibrary.h"
 
 #include "platform/base/Dispatch.h"
+#include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/image/Codec.h"
@@ -10,8 +11,15 @@
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <mutex>
 
 namespace device {
@@ -59,27 +67,145 @@ void announceChange() {
     base::post([] { base::notifications().post(kPhotoLibraryChanged); });
 }
 
-/// Lets `fill` write a hidden file and then gives it the album's next number, so that no scan sees half a file.
-PhotoLibraryError addToSavedPhotos(const QString& suffix, const std::function<bool(QFile&)>& fill) {
+/// Whether a file of the album has the number, in any of the kinds that the album holds or in `suffix`, so that one
+/// number stays one picture or movie.
+bool isNumberTaken(const QDir& folder, qint64 number, const QString& suffix) {
+    const QString stem = folder.filePath(QString::asprintf("IMG_%04lld.", number));
+    struct stat status {};
+    for (const QString& kind : kPictureSuffixes + kMovieSuffixes + QStringList{suffix}) {
+        for (const QString& spelt : {kind.toLower(), kind.toUpper()}) {
+            if (::lstat(QFile::encodeName(stem + spelt).constData(), &status) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// A free number from `first` on, found in steps that double and then halve, so that a run of numbers that other
+/// programs took costs a few looks, not one each. The number below the one found is taken, or is `first - 1`.
+qint64 freeNumberFrom(const QDir& folder, qint64 first, const QString& suffix) {
+    const auto taken = [&](qint64 number) { return isNumberTaken(folder, number, suffix); };
+    if (!taken(first))
+        return first;
+    qint64 below = first;  // taken
+    qint64 step = 1;
+    while (taken(first + step)) {
+        below = first + step;
+        step *= 2;
+    }
+    qint64 free = first + step;
+    while (free - below > 1) {
+        const qint64 middle = below + (free - below) / 2;
+        (taken(middle) ? below : free) = middle;
+    }
+    return free;
+}
+
+/// The album's next number for a save of this process. The numbers that earlier saves took are remembered, so that
+/// a save looks at a few names instead of listing the album, and two saves never get the same one.
+qint64 takeNumber(const QDir& folder, const QString& suffix) {
+    static std::mutex numbering;
+    static std::map<QString, qint64> lastTaken;
+    const std::scoped_lock lock(numbering);
+    qint64& last = lastTaken[folder.absolutePath()];
+    last = freeNumberFrom(folder, last + 1, suffix);
+    return last;
+}
+
+enum class Naming { Named, Taken, Failed };
+
+/// A file being written in the album. It has no name until it takes one where the file system allows it, else a
+/// hidden one, so that neither a failure nor a kill leaves anything that a scan lists.
+class PendingFile {
+public:
+    explicit PendingFile(const QDir& folder) {
+        const QByteArray folderPath = QFile::encodeName(folder.path());
+        descriptor_ = ::open(folderPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor_ < 0) {
+            hiddenPath_ = folderPath + "/.XXXXXX";
+            descriptor_ = ::mkostemp(hiddenPath_.data(), O_CLOEXEC);
+        }
+        opened_ = descriptor_ >= 0 && ::fchmod(descriptor_, 0644) == 0 &&
+                  file_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    }
+    ~PendingFile() {
+        file_.close();
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!hiddenPath_.isEmpty())
+            ::unlink(hiddenPath_.constData());
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    bool isOpen() const { return opened_; }
+    QFile& file() { return file_; }
+
+    /// Gives the file its name in one step, never replacing a file that has it.
+    Naming takeName(const QString& path) {
+        const QByteArray target = QFile::encodeName(path);
+        int result = 0;
+        if (hiddenPath_.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+            result = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW);
+        } else {
+            result = ::renameat2(AT_FDCWD, hiddenPath_.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+            if (result != 0 && errno == EINVAL) {
+                // A file system that cannot rename so refuses a link to an existing name all the same.
+                result = ::link(hiddenPath_.constData(), target.constData());
+                if (result == 0)
+                    ::unlink(hiddenPath_.constData());
+            }
+            if (result == 0)
+                hiddenPath_.clear();
+        }
+        if (result == 0)
+            return Naming::Named;
+        return errno == EEXIST ? Naming::Taken : Naming::Failed;
+    }
+
+private:
+    int descriptor_ = -1;
+    QByteArray hiddenPath_;  ///< empty while the file has no name, or once it has its own
+    QFile file_;
+    bool opened_ = false;
+};
+
+/// Lets `fill` write a file without a name, makes it last, and then gives it the album's next number, so that neither a
+/// scan nor a power cut sees half a file under a picture's name.
+PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& beforeNaming,
+                                   const std::function<bool(QFile&)>& fill) {
     const QDir folder(savedPhotosFolder());
+    const bool folderExisted = folder.exists();
     if (!isPhotoLibraryAuthorized() || !folder.mkpath("."))
         return PhotoLibraryError::AccessDenied;
+    if (!folderExisted)
+        base::syncFolder(photoLibraryFolder());
 
-    QTemporaryFile file(folder.filePath(".XXXXXX"));
-    if (!file.open() || !fill(file) || !file.flush())
+    PendingFile pending(folder);
+    if (!pending.isOpen() || !fill(pending.file()) || !base::syncFile(pending.file()))
         return PhotoLibraryError::WriteFailed;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
-    static std::mutex numbering;
-    const std::scoped_lock lock(numbering);
-    qint64 last = 0;
-    for (const QString& name : folder.entryList({"IMG_*"}, QDir::AllEntries))
-        last = std::max<qint64>(last, name.section('.', 0, 0).section('_', 1).toInt());
-    if (!file.rename(folder.filePath(QString::asprintf("IMG_%04lld.", last + 1) + suffix)))
-        return PhotoLibraryError::WriteFailed;
-    file.setAutoRemove(false);
-    announceChange();
-    return PhotoLibraryError::None;
+    // Another program that takes our number between the look and the rename makes us try a later one.
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString path = folder.filePath(QString::asprintf("IMG_%04lld.", takeNumber(folder, suffix)) + suffix);
+        if (beforeNaming && !beforeNaming(path))
+            return PhotoLibraryError::WriteFailed;
+        const Naming naming = pending.takeName(path);
+        if (naming == Naming::Taken)
+            continue;
+        if (naming == Naming::Failed)
+            return PhotoLibraryError::WriteFailed;
+        // Reported as saved only once the name lasts, and else not left for a later look to find.
+        if (!base::syncFolder(folder.path())) {
+            QFile::remove(path);
+            return PhotoLibraryError::WriteFailed;
+        }
+        announceChange();
+        return PhotoLibraryError::None;
+    }
+    return PhotoLibraryError::WriteFailed;
 }
 
 /// The library's folder and every folder below it, since an album holds all that lies below it.
@@ -167,23 +293,24 @@ void watchPhotoLibrary() {
     watchFolders(*watcher);
 }
 
-PhotoLibraryError savePhotoData(const QByteArray& encoded) {
+PhotoLibraryError savePhotoData(const QByteArray& encoded, const BeforeNaming& beforeNaming) {
     // Anything else would lie in the album under a picture's name and show as a broken one.
     if (!image::pixelSizeOfData(encoded))
         return PhotoLibraryError::WriteFailed;
-    return addToSavedPhotos(encoded.startsWith("\x89PNG") ? "png" : "jpg",
+    return addToSavedPhotos(encoded.startsWith("\x89PNG") ? "png" : "jpg", beforeNaming,
                             [&](QFile& file) { return file.write(encoded) == encoded.size(); });
 }
 
-PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata) {
-    return savePhotoData(image::encodeJpeg(picture, image::kDefaultJpegQuality, metadata));
+PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata,
+                            const BeforeNaming& beforeNaming) {
+    return savePhotoData(image::encodeJpeg(picture, image::kDefaultJpegQuality, metadata), beforeNaming);
 }
 
-PhotoLibraryError saveFileToAlbum(const QString& path) {
+PhotoLibraryError saveFileToAlbum(const QString& path, const BeforeNaming& beforeNaming) {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return PhotoLibraryError::WriteFailed;
-    return addToSavedPhotos(QFileInfo(path).suffix(), [&](QFile& file) {
+    return addToSavedPhotos(QFileInfo(path).suffix(), beforeNaming, [&](QFile& file) {
         constexpr qint64 kChunk = 1 << 20;
         while (!source.atEnd()) {
             if (const QByteArray chunk = source.read(kChunk); chunk.isEmpty() || file.write(chunk) != chunk.size())

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,12 +63,24 @@ std::optional<Asset> assetForUrl(const QUrl& url);
 /// From now on, changes that other programs make to the folder or its albums are announced. Main thread.
 void watchPhotoLibrary();
 
-/// Adds an encoded JPEG or PNG picture to the saved photos, under a name that no file has. Data that is no readable
-/// picture fails.
-PhotoLibraryError savePhotoData(const QByteArray& encoded);
+/// Told, just before a save's copy takes its name in the saved photos, the path that it is about to take. A false
+/// answer stops the save, which then fails with WriteFailed and leaves nothing in the album.
+///
+/// What a caller may rely on: the copy is whole on the disk before it has its name, and its name is on the disk before
+/// the save reports success. It never replaces a file: when another program takes the name first, the save tries a
+/// later number and asks again, so the path of the last call is the one that a successful save took. Two saves of this
+/// process are never told the same path. A save that fails or is killed after the call may leave the name to another
+/// program's file, so a caller that looks at it later compares what it holds. Called on the saving thread, without
+/// any lock of ours held.
+using BeforeNaming = std::function<bool(const QString& path)>;
+
+/// Adds an encoded JPEG or PNG picture to the saved photos, under a name IMG_NNNN.suffix that no file has. Data that is
+/// no readable picture fails. Its cost does not grow with the number of pictures in the album.
+PhotoLibraryError savePhotoData(const QByteArray& encoded, const BeforeNaming& beforeNaming = {});
 /// Adds the picture as a JPEG likewise.
-PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata = {});
+PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata = {},
+                            const BeforeNaming& beforeNaming = {});
 /// Adds a copy of a picture or movie file likewise.
-PhotoLibraryError saveFileToAlbum(const QString& path);
+PhotoLibraryError saveFileToAlbum(const QString& path, const BeforeNaming& beforeNaming = {});
 
 }  // namespace device

@@ -4,17 +4,22 @@
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/image/Codec.h"
+#include "support/DiskOrder.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace device {
 namespace {
@@ -54,10 +59,11 @@ TEST_F(PhotoLibrary, ListsAlbumsThatHoldMedia) {
 }
 
 TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
-    base::writeFile(root + "/Camera/IMG_0007.png", "theirs");
+    base::writeFile(root + "/Camera/IMG_0001.png", "theirs");
+    base::writeFile(root + "/Camera/IMG_0002.MOV", "theirs");
     ASSERT_EQ(savePhoto(picture()), PhotoLibraryError::None);
     ASSERT_EQ(savePhotoData(image::encodePng(picture())), PhotoLibraryError::None);
-    ASSERT_EQ(saveFileToAlbum(root + "/Camera/IMG_0008.jpg"), PhotoLibraryError::None);
+    ASSERT_EQ(saveFileToAlbum(root + "/Camera/IMG_0003.jpg"), PhotoLibraryError::None);
     EXPECT_EQ(saveFileToAlbum(root + "/missing.mov"), PhotoLibraryError::WriteFailed);
     const QByteArray jpeg = image::encodeJpeg(picture());
     for (const QByteArray& notAPicture : {QByteArray(), QByteArray("GIF89a"), jpeg.first(jpeg.size() / 2)})
@@ -65,13 +71,81 @@ TEST_F(PhotoLibrary, SavesUnderFreshNamesAndAnnouncesIt) {
     base::turnMainLoop();
     EXPECT_EQ(changes, 3);
 
-    EXPECT_TRUE(base::fileExists(root + "/Camera/IMG_0009.png"));
-    const Asset copy = assetForUrl(QUrl::fromLocalFile(root + "/Camera/IMG_0010.jpg")).value();
+    EXPECT_EQ(QDir(root + "/Camera").entryList(QDir::Files | QDir::Hidden).join(' '),
+              "IMG_0001.png IMG_0002.MOV IMG_0003.jpg IMG_0004.png IMG_0005.jpg");
+    EXPECT_EQ(base::readFile(root + "/Camera/IMG_0001.png"), "theirs");
+    const Asset copy = assetForUrl(QUrl::fromLocalFile(root + "/Camera/IMG_0005.jpg")).value();
     EXPECT_EQ(copy.dimensions(), QSize(200, 400));
     const QImage thumbnail = copy.thumbnail().bitmap();
     EXPECT_EQ(thumbnail.size(), QSize(150, 150));
     EXPECT_GT(thumbnail.pixelColor(75, 20).red(), 200);
     EXPECT_GT(thumbnail.pixelColor(75, 130).blue(), 200);
+}
+
+TEST_F(PhotoLibrary, ASaveLastsUnderItsNameBeforeItReportsSuccess) {
+    const QString source = test::scratchPath("movie.mov");
+    ASSERT_TRUE(base::writeFile(source, "a movie"));
+    const test::DiskOrder order;
+    QStringList told;
+    const auto note = [&](const QString& path) { return told << path, true; };
+    ASSERT_EQ(savePhotoData(image::encodePng(picture()), note), PhotoLibraryError::None);
+    ASSERT_EQ(saveFileToAlbum(source, note), PhotoLibraryError::None);
+    ASSERT_EQ(told.size(), 2);
+    for (const QString& path : told)
+        EXPECT_TRUE(order.landedLasting(path));
+    EXPECT_EQ(base::readFile(told.last()), "a movie");
+}
+
+// What another program adds while we save, and saves of our own on several threads, each keep a name of their own.
+TEST_F(PhotoLibrary, ASaveTellsTheNameItTakesAndNeverReplacesAFile) {
+    const QByteArray png = image::encodePng(picture());
+    // Another program takes each name that a save is about to take, twice, and then a run of the numbers after it.
+    int thefts = 0;
+    QString last;
+    const auto stealing = [&](const QString& path) {
+        last = path;
+        if (thefts < 2)
+            base::writeFile(path, "theirs " + QByteArray::number(thefts++));
+        if (thefts == 2) {
+            for (int step = 1; step <= 20; ++step)
+                base::writeFile(
+                    QString(path).replace(QRegularExpression("\\d{4}"), QString::asprintf("%04d", 2 + step)), "theirs");
+            ++thefts;
+        }
+        return true;
+    };
+    ASSERT_EQ(savePhotoData(png, stealing), PhotoLibraryError::None);
+    EXPECT_EQ(last, root + "/Camera/IMG_0023.png") << "the run of other files is stepped over";
+    EXPECT_EQ(base::readFile(root + "/Camera/IMG_0001.png"), "theirs 0");
+    EXPECT_EQ(base::readFile(root + "/Camera/IMG_0002.png"), "theirs 1");
+    EXPECT_EQ(base::readFile(last), png);
+    EXPECT_EQ(savePhotoData(png, [&](const QString& path) { return last = path, true; }), PhotoLibraryError::None);
+    EXPECT_EQ(last, root + "/Camera/IMG_0024.png");
+
+    // A save that is told no leaves nothing, hidden or not.
+    const QStringList before = QDir(root + "/Camera").entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(savePhotoData(png, [](const QString&) { return false; }), PhotoLibraryError::WriteFailed);
+    EXPECT_EQ(QDir(root + "/Camera").entryList(QDir::Files | QDir::Hidden), before);
+
+    constexpr int kThreads = 6;
+    constexpr int kSaves = 5;
+    std::mutex guard;
+    QStringList told;
+    std::vector<std::thread> savers;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        savers.emplace_back([&] {
+            for (int save = 0; save < kSaves; ++save) {
+                EXPECT_EQ(savePhotoData(
+                              png, [&](const QString& path) { return std::scoped_lock(guard), told << path, true; }),
+                          PhotoLibraryError::None);
+            }
+        });
+    }
+    for (auto& saver : savers)
+        saver.join();
+    EXPECT_EQ(QSet<QString>(told.cbegin(), told.cend()).size(), kThreads * kSaves);
+    for (const QString& path : told)
+        EXPECT_EQ(base::readFile(path), png) << path.toStdString();
 }
 
 TEST_F(PhotoLibrary, ACopyCutShortLeavesNothingInTheAlbum) {
