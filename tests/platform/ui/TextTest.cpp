@@ -171,7 +171,8 @@ TEST(Labels, ALineThatGivesUpACharacterKeepsItsPlaceInTheAlignment) {
         label.setFont(ui::boldFont(20));
         label.setNumberOfLines(0);
         label.setAlignment(alignment);
-        ASSERT_EQ(label.shown().lines.size(), 2);
+        // The first line would end in "稳" and leave "定" alone; it is set narrower so that "稳" moves down.
+        ASSERT_EQ(label.shown().lines, QStringList({"轻点拍摄按钮，并保持相机", "稳定"}));
         const QImage picture = label.snapshot();
         const auto lines = inkedColumns(picture);
         ASSERT_EQ(lines.size(), 2u);
