@@ -19,6 +19,7 @@
 #include "screens/home/FirstStartPass.h"
 #include "screens/home/RVHomeViewController.h"
 #include "screens/support/CrashReportSender.h"
+#include "transfer/HTTPServer.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ bool RVAppDelegate::didFinishLaunching() {
     // While the graphics driver loads.
     base::runInBackground(RVHomeViewController::preloadPictures);
     base::runInBackground(ui::preloadFonts);
+    // Only the Wi-Fi screen starts uploads, and its server does not listen yet.
+    HTTPServer::removeLeftoverUploads();
 
     RVAsynPhotoObserver::instance().setCopiesToAlbum([] { return RVConfiguration::instance().copyCamerRoll; });
     device::setIdleTimerDisabled(true);

@@ -1,13 +1,28 @@
 #include "transfer/HTTPServer.h"
 
+#include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
 #include "platform/net/Interfaces.h"
 #include "transfer/HTTPConnection.h"
+#include "transfer/TemporaryFile.h"
 
-#include <QDir>
+#include <QFile>
+
+namespace {
+
+void removeTemporaryFiles(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (base::removePath(path))
+            base::logInfo("Remove temporary file %@", path);
+        else
+            base::logWarning("Can not remove temporary file: %@", path);
+    }
+}
+
+}  // namespace
 
 HTTPServer::HTTPServer()
     : listenSocket_([this](std::shared_ptr<net::Socket> socket) {
@@ -67,12 +82,11 @@ void HTTPServer::setupBuiltInDocroot() {
 }
 
 void HTTPServer::cleanTempFile() const {
-    for (const QFileInfo& entry : QDir(base::temporaryPath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (!entry.fileName().endsWith(transfer::TemporaryFile::kExtension))
-            continue;
-        if (base::removePath(entry.filePath()))
-            base::logInfo("Remove temporary file %@", entry.filePath());
-        else
-            base::logWarning("Can not remove temporary file: %@", entry.filePath());
-    }
+    removeTemporaryFiles(transfer::TemporaryFile::leftovers());
+}
+
+void HTTPServer::removeLeftoverUploads() {
+    // An upload may be as large as a long movie.
+    if (QStringList leftovers = transfer::TemporaryFile::leftovers(); !leftovers.isEmpty())
+        base::runInBackground([leftovers = std::move(leftovers)] { removeTemporaryFiles(leftovers); });
 }

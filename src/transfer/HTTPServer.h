@@ -30,6 +30,9 @@ public:
     void setupBuiltInDocroot();
     /// Removes the uploads that an earlier run left unfinished.
     void cleanTempFile() const;
+    /// Removes, off the main thread, the uploads that a run that was killed left unfinished. For the start, before
+    /// this run can have begun an upload: the files are listed at the call, so an upload begun after it keeps its own.
+    static void removeLeftoverUploads();
 
     /// 0 asks for any free port, and becomes the chosen one at the start.
     quint16 port() const { return service_.port; }

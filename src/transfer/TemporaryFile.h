@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace transfer {
 
@@ -15,6 +15,10 @@ public:
     ~TemporaryFile();
 
     const QString& path() const { return path_; }
+
+    /// The paths in the temporary folder that bear this class's extension. Those that no object of this run holds are
+    /// what runs that were cut short left behind.
+    static QStringList leftovers();
 
 private:
     QString path_;

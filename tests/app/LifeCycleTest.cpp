@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUuid>
 
 namespace {
 
@@ -130,11 +131,28 @@ TEST_F(LifeCycle, AStartRemovesThePhotoThatAnEditorsSaveLeftSetAside) {
     EXPECT_FALSE(QFileInfo::exists(aside));
 }
 
+TEST_F(LifeCycle, AStartRemovesTheFilesOfUploadsThatWereCutShortAndNothingElse) {
+    const QString upload = base::temporaryPath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tmp");
+    ASSERT_TRUE(base::writeFile(upload, QByteArray(4096, 'u')));
+    // A packed archive whose download did not end, and the web folder's link.
+    const QStringList others = {base::temporaryPath("Media.zip_5F3A"), base::temporaryPath("docroot")};
+    for (const QString& other : others)
+        ASSERT_TRUE(base::writeFile(other, "kept"));
+    start();
+    EXPECT_FALSE(QFileInfo::exists(upload));
+    for (const QString& other : others)
+        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
+}
+
 TEST_F(LifeCycle, ASecondCopySaysSoAndExits) {
     start();
+    // The file of an upload that the first copy receives.
+    const QString upload = base::temporaryPath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".tmp");
+    ASSERT_TRUE(base::writeFile(upload, QByteArray(4096, 'u')));
     const auto second = runProgram();
     EXPECT_EQ(second.status, 1);
     EXPECT_TRUE(second.errors.contains("already running")) << second.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(upload));
 }
 
 TEST_F(LifeCycle, AnUnusableHomeIsNamed) {

@@ -227,6 +227,8 @@ def check(desktop, original, asked, promised):
     assert not (desktop.home / ASIDE).exists(), "the photo that a save set aside is left"
     strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
     assert not strays, f"left behind: {strays}"
+    uploads = [path.name for path in (desktop.home / "tmp").glob("*.tmp")]
+    assert not uploads, f"the files of uploads cut short are left: {uploads}"
     # A still that is neither saved nor listed is a photo that nothing will ever save.
     stills = {path.name for path in (desktop.home / "Library/AyscTemp").glob("*.jpg")}
     forgotten = stills - queued_stills(desktop.listed("AsycRequest.plist"))
