@@ -1,6 +1,7 @@
 #include "platform/av/MovieWriter.h"
 
 #include "platform/base/Clock.h"
+#include "support/DiskOrder.h"
 #include "support/FullDisk.h"
 #include "support/Movies.h"
 #include "support/Paths.h"
@@ -168,6 +169,15 @@ TEST_F(Writing, FinishesAfterTheWriterHasGone) {
     test::settle();
     EXPECT_TRUE(completed);
     EXPECT_EQ(test::probeStream(path, "v")["nb_read_frames"], "1");
+}
+
+TEST_F(Writing, AFinishedMovieLastsUnderItsName) {
+    const test::DiskOrder order;
+    MovieWriter writer(path, kSettings);
+    writer.startSession(kStart);
+    writer.appendVideo(frameOf(Qt::red), kStart);
+    ASSERT_TRUE(finish(writer));
+    EXPECT_TRUE(order.landedLasting(path));
 }
 
 TEST_F(Writing, FailsWhenTheDiskIsFull) {

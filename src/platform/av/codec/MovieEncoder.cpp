@@ -2,8 +2,10 @@
 
 #include "platform/av/MovieWriter.h"
 #include "platform/av/codec/MovieFile.h"
+#include "platform/base/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -217,9 +219,18 @@ void MovieEncoder::finish() {
     const bool empty = video_.track ? lastPictureTick_ < 0 : samplesEncoded_ == 0;
     if (!check(empty ? AVERROR(ENODATA) : 0) || !check(av_write_trailer(output_.get())) || !check(file_->close()))
         return;
+    // The movie is on the disk before it has its name, and its name before it counts as finished, so that a power cut
+    // leaves it whole or not there.
+    if (!check(base::syncFile(partialPath()) ? 0 : AVERROR(EIO)))
+        return;
     const bool moved = std::rename(QFile::encodeName(partialPath()), QFile::encodeName(path_)) == 0;
-    if (check(moved ? 0 : AVERROR(errno)))
-        output_.reset();
+    if (!check(moved ? 0 : AVERROR(errno)))
+        return;
+    output_.reset();
+    if (!base::syncFolder(QFileInfo(path_).absolutePath())) {
+        QFile::remove(path_);
+        check(AVERROR(EIO));
+    }
 }
 
 bool MovieEncoder::isOutOfRoom() const {
