@@ -8,15 +8,16 @@
 #include "platform/base/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace library {
 namespace {
 
-/// Straight into the file: a partial file that a run leaves is known by its name, and goes at the next start.
+/// Straight into the file: a partial file that a run leaves is known by its place, and goes at the next start.
 bool writeWhole(const QString& path, const QByteArray& contents) {
-    base::makeFolder(mediaPath());
+    base::makeFolder(QFileInfo(path).path());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size() &&
         file.flush())
@@ -28,12 +29,16 @@ bool writeWhole(const QString& path, const QByteArray& contents) {
 
 }  // namespace
 
-QString partialFilePath(const QString& fileName) {
-    return mediaPath(fileName) + QStringLiteral(".part");
+QString partialFilePath(int itemID) {
+    return base::libraryPath("PartialFiles/" + QString::number(itemID));
 }
 
 QString keptAlbumCopyPath(int itemID) {
     return base::libraryPath("AlbumCopies/" + QString::number(itemID));
+}
+
+QString earlierCopyMarkPath(int itemID) {
+    return keptAlbumCopyPath(itemID) + QStringLiteral(".copied");
 }
 
 QString albumCopyCountPath(int itemID) {
@@ -52,15 +57,16 @@ qsizetype savedPhotosCopiesOf(const QByteArray& picture) {
     return copies;
 }
 
-ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew) : record_(&record), isNew_(isNew) {
+ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew)
+    : record_(&record), isNew_(isNew), wasCopied_(!isNew && record.savedToCameraRoll()) {
     RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
 }
 
 ItemWrite::ItemWrite(ItemWrite&& other) noexcept
-    : record_(other.record_), isNew_(other.isNew_), isOpen_(std::exchange(other.isOpen_, false)),
-      hasPartialFile_(other.hasPartialFile_), isRecordStored_(other.isRecordStored_),
-      movedFrom_(std::move(other.movedFrom_)), albumCopy_(std::move(other.albumCopy_)),
-      albumCopyError_(other.albumCopyError_) {}
+    : record_(other.record_), isNew_(other.isNew_), wasCopied_(other.wasCopied_),
+      isOpen_(std::exchange(other.isOpen_, false)), hasPartialFile_(other.hasPartialFile_),
+      isRecordStored_(other.isRecordStored_), movedFrom_(std::move(other.movedFrom_)),
+      albumCopy_(std::move(other.albumCopy_)), albumCopyError_(other.albumCopyError_) {}
 
 ItemWrite::~ItemWrite() {
     if (isOpen_)
@@ -84,7 +90,7 @@ ItemWrite ItemWrite::ofStoredItem(RVAPVInfo& record) {
 
 bool ItemWrite::writeFile(const QByteArray& contents) {
     hasPartialFile_ = true;
-    return writeWhole(partialFilePath(record_->fileName()), contents);
+    return writeWhole(partialFilePath(record_->itemID()), contents);
 }
 
 void ItemWrite::moveFileIn(const QString& path) {
@@ -99,9 +105,16 @@ bool ItemWrite::finish() {
     const bool asksCopy = albumCopy_.has_value();
     // A copy that the album has of this very file from before still counts where another cannot be made.
     const bool hadCopy = record_->savedToCameraRoll() && !isNew_ && !hasPartialFile_;
-    // Unmarked until the album has this copy, so that a start after a kill knows that it is still to be made.
-    if (asksCopy)
+    // A new file is unmarked until the album has its copy.
+    if (asksCopy && !hadCopy)
         record_->setSavedToCameraRoll(false);
+    // The record describes the new file from now on, but a start after a kill that the new file did not outlive must
+    // give the old one back its mark.
+    const QString earlierCopy = earlierCopyMarkPath(record_->itemID());
+    if (wasCopied_ && !record_->savedToCameraRoll() && !base::writeFile(earlierCopy, {})) {
+        abandon();
+        return false;
+    }
     if (!record_->saveToDB()) {
         abandon();
         return false;
@@ -131,13 +144,15 @@ bool ItemWrite::finish() {
     RVAsynPhotoObserver::instance().finishProcessing(*record_);
     base::removePath(kept);
     base::removePath(count);
+    base::removePath(earlierCopy);
     return true;
 }
 
 bool ItemWrite::land() {
     const QString target = record_->filePath();
-    if (!movedFrom_.isEmpty()) {
+    if (!movedFrom_.isEmpty() || hasPartialFile_)
         base::makeFolder(mediaPath());
+    if (!movedFrom_.isEmpty()) {
         // Never over another file: a name that an upload brings may be taken meanwhile.
         QFile file(movedFrom_);
         if (file.rename(target))
@@ -147,7 +162,7 @@ bool ItemWrite::land() {
     }
     if (!hasPartialFile_)
         return true;
-    const QString partial = partialFilePath(record_->fileName());
+    const QString partial = partialFilePath(record_->itemID());
     // One rename either way, never a copy: a copy whose partial file then stays would have replaced the item's file
     // while the write reports that it failed.
     if (isNew_ ? QFile::rename(partial, target)
@@ -159,14 +174,20 @@ bool ItemWrite::land() {
 
 void ItemWrite::abandon() {
     isOpen_ = false;
-    base::removePath(partialFilePath(record_->fileName()));
-    base::removePath(keptAlbumCopyPath(record_->itemID()));
-    base::removePath(albumCopyCountPath(record_->itemID()));
-    if (isNew_)
-        RVAPVInfo::deleteRecordWithItemID(record_->itemID());
-    else if (isRecordStored_ && record_->describeFile())
-        record_->saveToDB();  // it describes the file that stays
-    RVAsynPhotoObserver::instance().removeProcessingItem(record_->itemID());
+    const int itemID = record_->itemID();
+    if (isNew_) {
+        RVAPVInfo::deleteRecordWithItemID(itemID);
+    } else {
+        record_->setSavedToCameraRoll(wasCopied_);
+        if (isRecordStored_ && record_->describeFile())
+            record_->saveToDB();  // it describes the file that stays
+    }
+    // The partial file goes last: until then, a start after a kill takes the write for one that never landed.
+    base::removePath(keptAlbumCopyPath(itemID));
+    base::removePath(albumCopyCountPath(itemID));
+    base::removePath(earlierCopyMarkPath(itemID));
+    base::removePath(partialFilePath(itemID));
+    RVAsynPhotoObserver::instance().removeProcessingItem(itemID);
 }
 
 }  // namespace library

@@ -12,11 +12,14 @@ class RVAPVInfo;
 
 namespace library {
 
-/// Where a write keeps an item's next file until it gets the item's name: beside it, under a name that no reader
-/// takes for media.
-QString partialFilePath(const QString& fileName);
+/// Where a write keeps an item's next file until it gets the item's name: in a folder of its own on the media folder's
+/// disk, so that no file of the library, whatever name an upload gave it, is ever taken for it.
+QString partialFilePath(int itemID);
 /// Where a write keeps the bytes that the device's album is to get, until they are there.
 QString keptAlbumCopyPath(int itemID);
+/// Present, beside those bytes, while the stored record of an item whose file is being replaced says that it is not in
+/// the album, though the file that stays until the new one has its name is.
+QString earlierCopyMarkPath(int itemID);
 /// Where a write notes, beside those bytes, how many copies of them the album held before it got its own.
 QString albumCopyCountPath(int itemID);
 /// The copies of an encoded picture among the device's saved photos.
@@ -66,6 +69,8 @@ private:
 
     RVAPVInfo* record_;
     bool isNew_;
+    /// The mark of the stored item as the write began, which stays with its file.
+    bool wasCopied_;
     bool isOpen_ = true;
     bool hasPartialFile_ = false;
     bool isRecordStored_ = false;

@@ -152,32 +152,44 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
                     complete(itemID, true);
             });
     }
-    queue_.add([this] { removeUnlistedAlbumCopies(); });
+    queue_.add([this] { removeUnlistedWrites(); });
 }
 
 void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
     const int itemID = record.itemID();
-    const QString partial = library::partialFilePath(record.fileName());
+    const QString partial = library::partialFilePath(itemID);
+    // An older build wrote the partial file beside the item; a file of that name is ours only where no item has it.
+    const QString besideName = record.fileName() + QStringLiteral(".part");
+    const QString beside =
+        base::fileExists(library::mediaPath(besideName)) && !RVAPVInfo::apvInfoWithFileName(besideName)
+            ? library::mediaPath(besideName)
+            : QString();
     const QString kept = library::keptAlbumCopyPath(itemID);
     const QString count = library::albumCopyCountPath(itemID);
-    const auto forgetAlbumCopy = [&] {
-        base::removePath(kept);
-        base::removePath(count);
+    const QString earlierCopy = library::earlierCopyMarkPath(itemID);
+    // Each step below leaves what a start after a kill settles the same way: the partial file goes only once the
+    // record is as it is to stay, and the album's bytes before it, since a write without either has landed.
+    const auto forgetWrite = [&] {
+        for (const QString& path : {kept, count, earlierCopy, partial, beside}) {
+            if (!path.isEmpty())
+                base::removePath(path);
+        }
     };
     // The file is renamed into place whole, after the record and the album's bytes were stored.
-    const bool landed = !base::fileExists(partial);
-    base::removePath(partial);
+    const bool landed = !base::fileExists(partial) && beside.isEmpty();
     if (!base::fileExists(record.filePath())) {
+        forgetWrite();
         discard(itemID);
-        forgetAlbumCopy();
         return;
     }
     if (!landed) {
         // The file is the one that was there before, which the record may describe anew already.
-        forgetAlbumCopy();
-        if (record.describeFile())
+        if (record.describeFile()) {
+            if (base::fileExists(earlierCopy))
+                record.setSavedToCameraRoll(true);
             record.saveToDB();
-    } else if (const auto picture = base::readFile(kept); picture && !record.savedToCameraRoll()) {
+        }
+    } else if (const auto picture = base::readFile(kept)) {
         // A run that ended after it had copied the item, but before the record said so, leaves the copy there: one
         // more than the album held before.
         bool isCounted = false;
@@ -185,22 +197,25 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
         const bool isCopied =
             isCounted ? library::savedPhotosCopiesOf(*picture) > before : savedPhotosHoldUncountedCopyOf(kept);
         const auto error = isCopied ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
-        record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
+        // A copy made again of an unchanged file keeps the mark of the one before.
+        record.setSavedToCameraRoll(error == device::PhotoLibraryError::None || record.savedToCameraRoll());
         if (error != device::PhotoLibraryError::None)
             library::reportAlbumCopyFailure(record.type(), error);
         record.saveToDB();
     }
+    forgetWrite();
     finishProcessing(record);
-    forgetAlbumCopy();
 }
 
-void RVAsynPhotoObserver::removeUnlistedAlbumCopies() {
-    const QDir folder(QFileInfo(library::keptAlbumCopyPath(0)).path());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        bool isNumber = false;
-        const int itemID = name.section('.', 0, 0).toInt(&isNumber);
-        if (!isNumber || !isItemStillInProcessing(itemID))
-            base::removePath(folder.filePath(name));
+void RVAsynPhotoObserver::removeUnlistedWrites() {
+    for (const QString& path : {library::keptAlbumCopyPath(0), library::partialFilePath(0)}) {
+        const QDir folder(QFileInfo(path).path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            bool isNumber = false;
+            const int itemID = name.section('.', 0, 0).toInt(&isNumber);
+            if (!isNumber || !isItemStillInProcessing(itemID))
+                base::removePath(folder.filePath(name));
+        }
     }
 }
 

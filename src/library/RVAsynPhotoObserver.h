@@ -66,7 +66,8 @@ private:
     void complete(int itemID, bool isLeftover);
     void discard(int itemID);
     void settleWrite(RVAPVInfo& record);
-    void removeUnlistedAlbumCopies();
+    /// Removes what the writes of items no longer in processing left aside.
+    void removeUnlistedWrites();
     void copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopied);
     void announce(const RVAPVInfo& record);
 

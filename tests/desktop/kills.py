@@ -225,7 +225,10 @@ def check(desktop, original, asked, promised):
     items = check_library(desktop, original, asked)
     assert promised <= items, f"lost: {promised - items}"
     assert not (desktop.home / ASIDE).exists(), "the photo that a save set aside is left"
-    strays = [str(path.relative_to(desktop.home)) for path in desktop.home.rglob("*.part")]
+    # A movie is written beside its name; any other save's file is written in a folder of its own.
+    partial = desktop.home / "Library/PartialFiles"
+    written = [*desktop.home.rglob("*.part"), *(partial.iterdir() if partial.exists() else [])]
+    strays = [str(path.relative_to(desktop.home)) for path in written]
     assert not strays, f"left behind: {strays}"
     uploads = [path.name for path in (desktop.home / "tmp").glob("*.tmp")]
     assert not uploads, f"the files of uploads cut short are left: {uploads}"

@@ -68,8 +68,8 @@ inline void startAgain() {
 
 /// How a start found the library after a kill: each file of the media folder has one finished record and each record
 /// its file, nothing is in processing or half written, and the album holds a copy of each item marked as copied, and
-/// no other. Gives the records.
-inline std::vector<std::shared_ptr<RVAPVInfo>> expectSettledLibrary() {
+/// no other but `earlierCopies`, those of files that an item had before. Gives the records.
+inline std::vector<std::shared_ptr<RVAPVInfo>> expectSettledLibrary(qsizetype earlierCopies = 0) {
     RVDBMgr::instance().close();
     auto records = RVAPVInfo::recordsWithType();
     QStringList names = RVAPVInfo::allFileNames();
@@ -78,9 +78,10 @@ inline std::vector<std::shared_ptr<RVAPVInfo>> expectSettledLibrary() {
     files.sort();
     EXPECT_EQ(files, names);
     EXPECT_TRUE(base::readPlist(library::processingListPath()).toList().isEmpty());
-    EXPECT_TRUE(QDir(QFileInfo(library::keptAlbumCopyPath(0)).path()).isEmpty());
+    for (const QString& aside : {library::keptAlbumCopyPath(0), library::partialFilePath(0)})
+        EXPECT_TRUE(QDir(QFileInfo(aside).path()).isEmpty()) << aside.toStdString();
     const auto marked = std::ranges::count_if(records, [](const auto& record) { return record->savedToCameraRoll(); });
-    EXPECT_EQ(savedPhotos().size(), marked) << savedPhotos().join(' ').toStdString();
+    EXPECT_EQ(savedPhotos().size(), marked + earlierCopies) << savedPhotos().join(' ').toStdString();
     for (const auto& record : records)
         EXPECT_FALSE(record->thumbnailData().isEmpty()) << record->fileName().toStdString();
     return records;

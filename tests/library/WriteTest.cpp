@@ -3,8 +3,6 @@
 #include "library/MediaImport.h"
 #include "library/MediaProbe.h"
 
-#include <QProcess>
-
 namespace {
 
 using namespace test;
@@ -88,29 +86,71 @@ TEST(Writes, TwoItemsWhoseAlbumCopiesAreAlikeGetACopyEach) {
                    [](int step) { EXPECT_GE(expectSettledLibrary().size(), 1U) << step; });
 }
 
-TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAlone) {
-    const auto replace = [] {
-        const auto record = RVAPVInfo::recordsWithType().front();
-        auto write = library::ItemWrite::ofStoredItem(*record);
-        ASSERT_TRUE(write.writeFile(kNewFile));
-        describe(*record);
+/// The copies of these bytes in the album.
+qsizetype albumCopiesOf(const QByteArray& picture) {
+    const QDir album(device::photoLibraryFolder() + '/' + device::kSavedPhotosAlbum);
+    return std::ranges::count_if(savedPhotos(),
+                                 [&](const QString& name) { return base::readFile(album.filePath(name)) == picture; });
+}
+
+/// The photo of importOldPhoto(), which the album holds too when `copied`.
+void importOldPhotoInAlbum(bool copied) {
+    importOldPhoto();
+    if (!copied)
+        return;
+    const auto record = RVAPVInfo::recordsWithType().front();
+    ASSERT_EQ(device::savePhotoData(*base::readFile(record->filePath())), device::PhotoLibraryError::None);
+    record->setSavedToCameraRoll(true);
+    ASSERT_TRUE(record->saveToDB());
+}
+
+/// An overwrite as the editor makes it: the edited file is not the one in the album.
+std::optional<library::ItemWrite> startOverwrite(RVAPVInfo& record, bool asksCopy) {
+    auto write = library::ItemWrite::ofStoredItem(record);
+    if (!write.writeFile(kNewFile))
+        return std::nullopt;
+    describe(record);
+    record.setSavedToCameraRoll(false);
+    if (asksCopy)
         write.copyToAlbum(kAlbumCopy);
-        ASSERT_TRUE(write.finish());
-    };
-    int replaced = 0;
-    killAtEachStep(importOldPhoto, replace, [&](int step) {
-        const auto item = theItem();
-        ASSERT_TRUE(item) << step;
-        if (base::readFile(item->filePath()) == kNewFile) {
-            ++replaced;
-            EXPECT_EQ(item->deminsions(), QSizeF(400, 300)) << step;
-            expectCopiedOnce(*item);
-        } else {
-            EXPECT_EQ(item->deminsions(), QSizeF(64, 48)) << step;
-            EXPECT_FALSE(item->savedToCameraRoll()) << step;
-        }
-    });
-    EXPECT_GT(replaced, 2);
+    return write;
+}
+
+struct Overwrite {
+    bool copiedBefore;
+    bool asksCopy;
+};
+const Overwrite kOverwrites[] = {{false, true}, {true, true}, {true, false}};
+
+TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAsItWas) {
+    for (const auto [copiedBefore, asksCopy] : kOverwrites) {
+        SCOPED_TRACE(testing::Message() << "copied before " << copiedBefore << ", asks a copy " << asksCopy);
+        const auto replace = [asksCopy] {
+            const auto record = RVAPVInfo::recordsWithType().front();
+            auto write = startOverwrite(*record, asksCopy);
+            ASSERT_TRUE(write && write->finish());
+        };
+        int replaced = 0;
+        killAtEachStep([copiedBefore] { importOldPhotoInAlbum(copiedBefore); }, replace,
+                       [&](int step) {
+                           RVDBMgr::instance().close();
+                           const auto records = RVAPVInfo::recordsWithType();
+                           ASSERT_EQ(records.size(), 1U) << step;
+                           const RVAPVInfo& item = *records.front();
+                           if (base::readFile(item.filePath()) == kNewFile) {
+                               ++replaced;
+                               expectSettledLibrary(copiedBefore);
+                               EXPECT_EQ(item.deminsions(), QSizeF(400, 300)) << step;
+                               EXPECT_EQ(item.savedToCameraRoll(), asksCopy) << step;
+                               EXPECT_EQ(albumCopiesOf(kAlbumCopy), asksCopy) << step;
+                           } else {
+                               expectSettledLibrary();
+                               EXPECT_EQ(item.deminsions(), QSizeF(64, 48)) << step;
+                               EXPECT_EQ(item.savedToCameraRoll(), copiedBefore) << step;
+                           }
+                       });
+        EXPECT_GT(replaced, 2);
+    }
 }
 
 TEST(Writes, AnItemCopiedToTheAlbumAgainIsCopiedOnce) {
@@ -165,24 +205,120 @@ TEST(Writes, AFailureLeavesTheLibraryAsItWas) {
     expectOldPhotoAlone();
 }
 
-TEST(Writes, AReplacementThatFailsLeavesTheOldFile) {
-    importOldPhoto();
-    const auto record = RVAPVInfo::recordsWithType().front();
-    const auto old = base::readFile(record->filePath());
-    auto write = library::ItemWrite::ofStoredItem(*record);
-    ASSERT_TRUE(write.writeFile(kNewFile));
-    describe(*record);
-    // A partial file that can be read but neither renamed nor removed.
-    const QString partial = library::partialFilePath(record->fileName());
-    if (QProcess::execute("chattr", {"+i", partial}) != 0)
-        GTEST_SKIP() << "files cannot be made immutable here";
-    const bool finished = write.finish();
-    QProcess::execute("chattr", {"-i", partial});
-    base::removePath(partial);
-    EXPECT_FALSE(finished);
-    // What the write reports is what the item has, so an editor that reads the photo again gets the unedited one.
-    EXPECT_TRUE(base::readFile(record->filePath()) == old);
-    expectOldPhotoAlone();
+TEST(Writes, AReplacementThatFailsLeavesTheOldFileAndItsRecordAsTheyWere) {
+    for (const auto [copiedBefore, asksCopy] : kOverwrites) {
+        SCOPED_TRACE(testing::Message() << "copied before " << copiedBefore << ", asks a copy " << asksCopy);
+        emptyHome();
+        importOldPhotoInAlbum(copiedBefore);
+        const auto record = RVAPVInfo::recordsWithType().front();
+        const auto stored = [&] {
+            const auto now = RVAPVInfo::apvInfoWithItemID(record->itemID());
+            return std::tuple(base::readFile(now->filePath()), now->deminsions(), now->thumbnailData(),
+                              now->savedToCameraRoll());
+        };
+        const auto before = stored();
+        auto write = startOverwrite(*record, asksCopy);
+        ASSERT_TRUE(write);
+        // A partial file that cannot take the item's name.
+        const QString partial = library::partialFilePath(record->itemID());
+        ASSERT_TRUE(base::removePath(partial) && base::makeFolder(partial + "/in the way"));
+        EXPECT_FALSE(write->finish());
+        // What the write reports is what the item has, so an editor that reads the photo again gets the unedited one.
+        EXPECT_TRUE(stored() == before);
+        EXPECT_EQ(record->savedToCameraRoll(), copiedBefore);
+        expectOldPhotoAlone();
+        startAgain();
+        EXPECT_TRUE(stored() == before);
+    }
+}
+
+/// An item of the library whose name an upload gave it.
+void importUserFile(const QString& name) {
+    RVAPVInfo record;
+    record.setType(RVAPVInfo::Type::Photo);
+    record.setFileName(name);
+    writePhoto(record.filePath());
+    ASSERT_TRUE(record.describeFile() && record.saveToDB());
+}
+
+/// Starts a new item's write of "view.jpg".
+std::optional<library::ItemWrite> startWriteOfView(RVAPVInfo& record) {
+    record.setType(RVAPVInfo::Type::Photo);
+    auto write = library::ItemWrite::ofNewItem(record, [&] {
+        record.setFileName("view.jpg");
+        return true;
+    });
+    if (!write || !write->writeFile(kNewFile))
+        return std::nullopt;
+    describe(record);
+    return write;
+}
+
+// Nothing of a write of "view.jpg" is ever taken for a file of the library, whatever name that file has.
+TEST(Writes, AFileNamedLikeAPartialOneIsTheUsersWhenAWriteFails) {
+    const QString users = library::mediaPath("view.jpg.part");
+    importUserFile("view.jpg.part");
+    const auto file = base::readFile(users);
+    {
+        RVAPVInfo record;
+        EXPECT_TRUE(startWriteOfView(record));
+    }
+    EXPECT_EQ(base::readFile(users), file);
+    {
+        RVAPVInfo record;
+        auto refused = startWriteOfView(record);
+        // Another file takes the name meanwhile.
+        writePhoto(library::mediaPath("view.jpg"));
+        EXPECT_FALSE(refused && refused->finish());
+        base::removePath(library::mediaPath("view.jpg"));
+    }
+    EXPECT_EQ(base::readFile(users), file);
+    expectSettledLibrary();
+}
+
+TEST(Writes, AFileNamedLikeAPartialOneIsTheUsersWhenAWriteIsKilled) {
+    const QString users = library::mediaPath("view.jpg.part");
+    killAtEachStep([] { importUserFile("view.jpg.part"); },
+                   [] {
+                       RVAPVInfo record;
+                       auto write = startWriteOfView(record);
+                       ASSERT_TRUE(write && write->finish());
+                   },
+                   [&](int step) {
+                       const auto record = RVAPVInfo::apvInfoWithFileName("view.jpg.part");
+                       ASSERT_TRUE(record) << step;
+                       EXPECT_EQ(record->deminsions(), QSizeF(64, 48)) << step;
+                       expectSettledLibrary();
+                   });
+}
+
+// An older build wrote an item's next file beside it, with ".part" added to its name.
+TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
+    const QString beside = library::mediaPath("IMG_1.jpg.part");
+    for (const bool isUsers : {false, true}) {
+        SCOPED_TRACE(isUsers ? "a file of the library" : "the older build's");
+        emptyHome();
+        runInChild([&] {
+            importOldPhoto();
+            const auto record = RVAPVInfo::recordsWithType().front();
+            if (isUsers)
+                importUserFile("IMG_1.jpg.part");
+            else
+                ASSERT_TRUE(base::writeFile(beside, kNewFile));
+            ASSERT_TRUE(base::writeFile(library::keptAlbumCopyPath(record->itemID()), kAlbumCopy));
+            describe(*record);
+            ASSERT_TRUE(record->saveToDB());
+            RVAsynPhotoObserver::instance().addProcessingItem(record->itemID());
+        });
+        startAgain();
+        EXPECT_EQ(base::fileExists(beside), isUsers);
+        EXPECT_EQ(expectSettledLibrary().size(), isUsers ? 2U : 1U);
+        // A write whose partial file is not there has landed.
+        if (!isUsers) {
+            EXPECT_EQ(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg")->deminsions(), QSizeF(64, 48));
+            EXPECT_TRUE(savedPhotos().isEmpty());
+        }
+    }
 }
 
 TEST(Writes, ACopyThatTheAlbumRefusesLeavesTheMarkOfAnEarlierOne) {
