@@ -20,11 +20,24 @@ bool writeWhole(const QString& path, const QByteArray& contents) {
     base::makeFolder(QFileInfo(path).path());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size() &&
-        file.flush())
+        base::syncFile(file))
         return true;
     base::logWarning("Cannot write %@: %@", path, file.errorString());
     file.remove();
     return false;
+}
+
+bool haveSameContents(const QString& first, const QString& second) {
+    constexpr qint64 kBlock = 1 << 20;
+    QFile one(first), other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) || one.size() != other.size())
+        return false;
+    while (!one.atEnd()) {
+        const QByteArray block = one.read(kBlock);
+        if (block.isEmpty() || block != other.read(kBlock))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -41,20 +54,18 @@ QString earlierCopyMarkPath(int itemID) {
     return keptAlbumCopyPath(itemID) + QStringLiteral(".copied");
 }
 
-QString albumCopyCountPath(int itemID) {
-    return keptAlbumCopyPath(itemID) + QStringLiteral(".before");
+QString albumCopyNotePath(int itemID) {
+    return keptAlbumCopyPath(itemID) + QStringLiteral(".path");
 }
 
-qsizetype savedPhotosCopiesOf(const QByteArray& picture) {
-    const auto albums = device::scanAlbums();
-    qsizetype copies = 0;
-    for (const device::Album& album : albums ? *albums : std::vector<device::Album>()) {
-        if (album.isSavedPhotos)
-            copies += std::ranges::count_if(album.assets, [&](const device::Asset& asset) {
-                return asset.byteSize == picture.size() && base::readFile(asset.path) == picture;
-            });
-    }
-    return copies;
+device::BeforeNaming notingAlbumCopyOf(int itemID) {
+    return [itemID](const QString& path) { return base::writeFile(albumCopyNotePath(itemID), path.toUtf8()); };
+}
+
+bool albumHoldsCopyOf(int itemID, const QString& contents) {
+    // The album never replaces a file, but a copy that was stopped after the note may have left its name to another's.
+    const auto noted = base::readFile(albumCopyNotePath(itemID));
+    return noted && !noted->isEmpty() && haveSameContents(QString::fromUtf8(*noted), contents);
 }
 
 ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew)
@@ -120,13 +131,14 @@ bool ItemWrite::finish() {
         return false;
     }
     isRecordStored_ = true;
+    const int itemID = record_->itemID();
+    const QString kept = keptAlbumCopyPath(itemID);
+    const QString note = albumCopyNotePath(itemID);
+    // A note that an earlier copy of this item left would tell of that copy.
+    base::removePath(note);
     // Where the disk has no room for them, the copy is still tried once the file has its name, which may have freed the
     // room of the file it replaced; only a kill in that moment then leaves the copy unmarked.
-    const QString kept = keptAlbumCopyPath(record_->itemID());
-    const QString count = albumCopyCountPath(record_->itemID());
-    // With the number of copies alike that the album holds already, which an earlier item's may be: the file that an
-    // edit or a collage keeps differs from what its album gets, so its copy cannot be told by the file.
-    if (albumCopy_ && base::writeFile(count, QByteArray::number(savedPhotosCopiesOf(*albumCopy_))))
+    if (albumCopy_)
         base::writeFile(kept, *albumCopy_);
     if (!land()) {
         abandon();
@@ -134,7 +146,7 @@ bool ItemWrite::finish() {
     }
     isOpen_ = false;
     if (albumCopy_)
-        albumCopyError_ = device::savePhotoData(*albumCopy_);
+        albumCopyError_ = device::savePhotoData(*albumCopy_, notingAlbumCopyOf(itemID));
     if (asksCopy) {
         record_->setSavedToCameraRoll(albumCopyError_ == device::PhotoLibraryError::None || hadCopy);
         // Left in processing otherwise, so that the next start marks it.
@@ -142,34 +154,40 @@ bool ItemWrite::finish() {
             return true;
     }
     RVAsynPhotoObserver::instance().finishProcessing(*record_);
-    base::removePath(kept);
-    base::removePath(count);
-    base::removePath(earlierCopy);
+    for (const QString& path : {kept, note, earlierCopy})
+        base::removePath(path);
     return true;
 }
 
 bool ItemWrite::land() {
     const QString target = record_->filePath();
-    if (!movedFrom_.isEmpty() || hasPartialFile_)
-        base::makeFolder(mediaPath());
-    if (!movedFrom_.isEmpty()) {
-        // Never over another file: a name that an upload brings may be taken meanwhile.
-        QFile file(movedFrom_);
-        if (file.rename(target))
-            return true;
-        base::logWarning("can not move %@ to %@ because: %@", movedFrom_, target, file.errorString());
-        return false;
-    }
-    if (!hasPartialFile_)
+    if (movedFrom_.isEmpty() && !hasPartialFile_)
         return true;
+    base::makeFolder(mediaPath());
+    if (!movedFrom_.isEmpty() ? moveIn(target) : renamePartialFile(target))
+        return true;
+    base::logWarning("Cannot move %@ to %@", movedFrom_.isEmpty() ? partialFilePath(record_->itemID()) : movedFrom_,
+                     target);
+    return false;
+}
+
+bool ItemWrite::moveIn(const QString& target) {
+    // Never over another file: a name that an upload brings may be taken meanwhile.
+    if (!base::syncFile(movedFrom_) || !QFile::rename(movedFrom_, target))
+        return false;
+    base::syncFolder(mediaPath());
+    return true;
+}
+
+bool ItemWrite::renamePartialFile(const QString& target) {
     const QString partial = partialFilePath(record_->itemID());
     // One rename either way, never a copy: a copy whose partial file then stays would have replaced the item's file
     // while the write reports that it failed.
-    if (isNew_ ? QFile::rename(partial, target)
-               : std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0)
-        return true;
-    base::logWarning("Cannot move %@ to %@", partial, target);
-    return false;
+    if (!(isNew_ ? QFile::rename(partial, target)
+                 : std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0))
+        return false;
+    base::syncFolder(mediaPath());
+    return true;
 }
 
 void ItemWrite::abandon() {
@@ -183,10 +201,9 @@ void ItemWrite::abandon() {
             record_->saveToDB();  // it describes the file that stays
     }
     // The partial file goes last: until then, a start after a kill takes the write for one that never landed.
-    base::removePath(keptAlbumCopyPath(itemID));
-    base::removePath(albumCopyCountPath(itemID));
-    base::removePath(earlierCopyMarkPath(itemID));
-    base::removePath(partialFilePath(itemID));
+    for (const QString& path :
+         {keptAlbumCopyPath(itemID), albumCopyNotePath(itemID), earlierCopyMarkPath(itemID), partialFilePath(itemID)})
+        base::removePath(path);
     RVAsynPhotoObserver::instance().removeProcessingItem(itemID);
 }
 

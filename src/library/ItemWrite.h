@@ -20,10 +20,15 @@ QString keptAlbumCopyPath(int itemID);
 /// Present, beside those bytes, while the stored record of an item whose file is being replaced says that it is not in
 /// the album, though the file that stays until the new one has its name is.
 QString earlierCopyMarkPath(int itemID);
-/// Where a write notes, beside those bytes, how many copies of them the album held before it got its own.
-QString albumCopyCountPath(int itemID);
-/// The copies of an encoded picture among the device's saved photos.
-qsizetype savedPhotosCopiesOf(const QByteArray& picture);
+/// Where an item's copy to the album notes, beside those bytes, the path in the album that the copy is about to take.
+QString albumCopyNotePath(int itemID);
+/// For an album save of the item's copy: notes that path, lastingly, before the copy takes it, so that a start after a
+/// kill can tell whether the copy is there. A note that cannot be written stops the save.
+device::BeforeNaming notingAlbumCopyOf(int itemID);
+/// Whether the album holds the item's copy, which holds what the file `contents` holds: the one place where that is
+/// decided, by the path noted for it alone, whatever the album's size. Without a note, the copy is not known to be
+/// there.
+bool albumHoldsCopyOf(int itemID, const QString& contents);
 
 /// Puts a file into the media folder together with its record, for any save but the camera's, so that the run may end
 /// at any moment: what the next start finds is the library as it was, or the whole item, with its record and, where
@@ -31,8 +36,9 @@ qsizetype savedPhotosCopiesOf(const QByteArray& picture);
 /// RVAsynPhotoObserver::recoverLeftoverItems() settles one that a run left so.
 ///
 /// The steps: the record of a new item is stored without its thumbnail and the item is listed; the file is written
-/// beside its place; the record is stored as described; the album's bytes are kept; the file gets its name; the copy
-/// goes to the album and the record is marked; the item leaves the list.
+/// aside; the record is stored as described; the album's bytes are kept; the file gets its name; the copy goes to the
+/// album, its path noted first, and the record is marked; the item leaves the list. Each file that takes a name has its
+/// data on the disk before, and its folder's names after.
 ///
 /// One thread at a time, which may be any; it blocks on the disk. The record must outlive it.
 class ItemWrite {
@@ -65,6 +71,8 @@ public:
 private:
     ItemWrite(RVAPVInfo& record, bool isNew);
     bool land();
+    bool moveIn(const QString& target);
+    bool renamePartialFile(const QString& target);
     void abandon();
 
     RVAPVInfo* record_;

@@ -23,44 +23,6 @@ bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-bool haveSameContents(const QString& first, const QString& second) {
-    constexpr qint64 kBlock = 1 << 20;
-    QFile one(first), other(second);
-    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) || one.size() != other.size())
-        return false;
-    while (!one.atEnd()) {
-        const QByteArray block = one.read(kBlock);
-        if (block.isEmpty() || block != other.read(kBlock))
-            return false;
-    }
-    return true;
-}
-
-/// Whether the album of saved photos holds a copy of the file that no item marked as copied counts as its own. A run
-/// that ended after it had copied an item, but before the item's record said so, leaves one there. Two shots of a
-/// still scene within one second are the same file, so copies are counted against the items of that content.
-bool savedPhotosHoldUncountedCopyOf(const QString& path) {
-    const auto albums = device::scanAlbums();
-    if (!albums)
-        return false;
-    const qint64 size = base::fileSize(path);
-    qsizetype copies = 0;
-    for (const device::Album& album : *albums) {
-        if (album.isSavedPhotos)
-            copies += std::ranges::count_if(album.assets, [&](const device::Asset& asset) {
-                return asset.byteSize == size && haveSameContents(asset.path, path);
-            });
-    }
-    if (copies == 0)
-        return false;
-    const QStringList counted = RVAPVInfo::fileNamesCopiedToAlbum();
-    const auto twins = std::ranges::count_if(counted, [&](const QString& name) {
-        const QString twin = library::mediaPath(name);
-        return base::fileSize(twin) == size && haveSameContents(twin, path);
-    });
-    return copies > twins;
-}
-
 }  // namespace
 
 RVAsynPhotoObserver& RVAsynPhotoObserver::instance() {
@@ -165,12 +127,12 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
             ? library::mediaPath(besideName)
             : QString();
     const QString kept = library::keptAlbumCopyPath(itemID);
-    const QString count = library::albumCopyCountPath(itemID);
+    const QString note = library::albumCopyNotePath(itemID);
     const QString earlierCopy = library::earlierCopyMarkPath(itemID);
     // Each step below leaves what a start after a kill settles the same way: the partial file goes only once the
     // record is as it is to stay, and the album's bytes before it, since a write without either has landed.
     const auto forgetWrite = [&] {
-        for (const QString& path : {kept, count, earlierCopy, partial, beside}) {
+        for (const QString& path : {kept, note, earlierCopy, partial, beside}) {
             if (!path.isEmpty())
                 base::removePath(path);
         }
@@ -190,13 +152,10 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
             record.saveToDB();
         }
     } else if (const auto picture = base::readFile(kept)) {
-        // A run that ended after it had copied the item, but before the record said so, leaves the copy there: one
-        // more than the album held before.
-        bool isCounted = false;
-        const qsizetype before = base::readFile(count).value_or(QByteArray()).toLongLong(&isCounted);
-        const bool isCopied =
-            isCounted ? library::savedPhotosCopiesOf(*picture) > before : savedPhotosHoldUncountedCopyOf(kept);
-        const auto error = isCopied ? device::PhotoLibraryError::None : device::savePhotoData(*picture);
+        // A run that ended after it had copied the item, but before the record said so, leaves the copy there.
+        const auto error = library::albumHoldsCopyOf(itemID, kept)
+                               ? device::PhotoLibraryError::None
+                               : device::savePhotoData(*picture, library::notingAlbumCopyOf(itemID));
         // A copy made again of an unchanged file keeps the mark of the one before.
         record.setSavedToCameraRoll(error == device::PhotoLibraryError::None || record.savedToCameraRoll());
         if (error != device::PhotoLibraryError::None)
@@ -273,6 +232,8 @@ void RVAsynPhotoObserver::complete(int itemID, bool isLeftover) {
     const bool saved = record->saveToDB();
     if (saved)
         record->dumpThumb();
+    // Once the record says so, or will never say so, the note of where its copy went is of no more use.
+    base::removePath(library::albumCopyNotePath(itemID));
     removeProcessingItem(itemID);
     if (saved)
         announce(*record);
@@ -291,11 +252,13 @@ void RVAsynPhotoObserver::copyToAlbumIfWanted(RVAPVInfo& record, bool mayBeCopie
         base::runOnMainAndWait([&] { wanted = copiesToAlbum_ && copiesToAlbum_(); });
     if (!wanted)
         return;
-    if (mayBeCopied && savedPhotosHoldUncountedCopyOf(record.filePath())) {
+    // Two shots of a still scene within one second are the same file, so only this item's note tells its copy.
+    if (mayBeCopied && library::albumHoldsCopyOf(record.itemID(), record.filePath())) {
         record.setSavedToCameraRoll(true);
         return;
     }
-    const device::PhotoLibraryError error = library::copyToAlbum(record.filePath());
+    const device::PhotoLibraryError error =
+        library::copyToAlbum(record.filePath(), library::notingAlbumCopyOf(record.itemID()));
     record.setSavedToCameraRoll(error == device::PhotoLibraryError::None);
     // The item itself is saved; it stays unmarked, and can be copied by hand later.
     if (error != device::PhotoLibraryError::None)

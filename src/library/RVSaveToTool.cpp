@@ -16,12 +16,12 @@ constexpr double kTaskTimeoutSeconds = 120;
 
 }  // namespace
 
-PhotoLibraryError library::copyToAlbum(const QString& path) {
+PhotoLibraryError library::copyToAlbum(const QString& path, const device::BeforeNaming& beforeNaming) {
     if (typeOfFileName(path) == MediaType::Video)
-        return device::saveFileToAlbum(path);
+        return device::saveFileToAlbum(path, beforeNaming);
     // As data, so that the copy is named for what it holds: an edited photo is a JPEG that is called ".png".
     const auto data = base::readFile(path);
-    return data ? device::savePhotoData(*data) : PhotoLibraryError::WriteFailed;
+    return data ? device::savePhotoData(*data, beforeNaming) : PhotoLibraryError::WriteFailed;
 }
 
 void library::reportAlbumCopyFailure(MediaType type, PhotoLibraryError error) {

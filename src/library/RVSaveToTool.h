@@ -9,8 +9,9 @@ class RVAPVInfo;
 
 namespace library {
 
-/// Copies a media file into the device's saved photos. It blocks on the disk; any thread.
-device::PhotoLibraryError copyToAlbum(const QString& path);
+/// Copies a media file into the device's saved photos, telling `beforeNaming` the path that the copy is about to take.
+/// It blocks on the disk; any thread.
+device::PhotoLibraryError copyToAlbum(const QString& path, const device::BeforeNaming& beforeNaming = {});
 
 }  // namespace library
 

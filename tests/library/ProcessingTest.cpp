@@ -121,7 +121,9 @@ TEST_F(Processing, ALeftoverThatTheAlbumHoldsAlreadyIsMarkedNotCopiedAgain) {
     observer.setCopiesToAlbum([] { return true; });
     const auto copied = addRecord("IMG_1.jpg");
     writePhoto(copied->filePath(), {400, 300});
-    ASSERT_EQ(library::copyToAlbum(copied->filePath()), device::PhotoLibraryError::None);
+    // As a run copies it, before a kill keeps the record from saying so.
+    ASSERT_EQ(library::copyToAlbum(copied->filePath(), library::notingAlbumCopyOf(copied->itemID())),
+              device::PhotoLibraryError::None);
     writePhoto(addRecord("IMG_2.jpg")->filePath());
     base::writePlist(library::processingListPath(), QVariantList{1, 2});
 

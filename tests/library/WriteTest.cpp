@@ -2,6 +2,7 @@
 #include "library/ItemWrite.h"
 #include "library/MediaImport.h"
 #include "library/MediaProbe.h"
+#include "support/DiskOrder.h"
 
 namespace {
 
@@ -319,6 +320,28 @@ TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
             EXPECT_TRUE(savedPhotos().isEmpty());
         }
     }
+}
+
+TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
+    const test::DiskOrder order;
+    saveNewItem("IMG_1.jpg", kNewFile);
+    RVAPVInfo record;
+    auto write = library::ItemWrite::ofNewItem(record, [&] {
+        record.setFileName("IMG_2.jpg");
+        return true;
+    });
+    ASSERT_TRUE(write);
+    // As an upload comes in, with nothing synced.
+    QFile upload(base::temporaryPath("upload"));
+    ASSERT_TRUE(upload.open(QIODevice::WriteOnly) && upload.write(kNewFile) == kNewFile.size());
+    upload.close();
+    write->moveFileIn(base::temporaryPath("upload"));
+    describe(record);
+    ASSERT_TRUE(write->finish());
+
+    for (const QString& path : {library::mediaPath("IMG_1.jpg"), library::mediaPath("IMG_2.jpg"),
+                                library::keptAlbumCopyPath(1), library::albumCopyNotePath(1)})
+        EXPECT_TRUE(order.landedLasting(path));
 }
 
 TEST(Writes, ACopyThatTheAlbumRefusesLeavesTheMarkOfAnEarlierOne) {
