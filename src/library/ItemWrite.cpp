@@ -101,7 +101,8 @@ ItemWrite ItemWrite::ofStoredItem(RVAPVInfo& record) {
 
 bool ItemWrite::writeFile(const QByteArray& contents) {
     hasPartialFile_ = true;
-    return writeWhole(partialFilePath(record_->itemID()), contents);
+    // A media folder that cannot be there fails the write before anything is stored.
+    return base::makeFolder(mediaPath()) && writeWhole(partialFilePath(record_->itemID()), contents);
 }
 
 void ItemWrite::moveFileIn(const QString& path) {
