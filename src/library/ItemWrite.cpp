@@ -85,13 +85,11 @@ ItemWrite::~ItemWrite() {
 }
 
 std::optional<ItemWrite> ItemWrite::ofNewItem(RVAPVInfo& record, const std::function<bool()>& claimName) {
-    {
-        const auto database = RVDBMgr::instance().lockDB();
-        if (!database || !claimName() || !record.insertUnfinished())
-            return std::nullopt;
-    }
-    // Listed only now: the list's first reading takes the database's lock. A run that ends in between leaves a record
-    // without a thumbnail or a file, which the next start removes.
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!database || !claimName() || !record.insertUnfinished())
+        return std::nullopt;
+    // Listed before the lock is let go, so that a save that claims a name meanwhile finds the item in processing. A run
+    // that ends before the list is written leaves a record without a thumbnail or a file, which the next start removes.
     return ItemWrite(record, true);
 }
 

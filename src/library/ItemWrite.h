@@ -44,8 +44,8 @@ bool albumHoldsCopyOf(int itemID, const QString& contents);
 class ItemWrite {
 public:
     /// For a new item, whose record is stored at once without its thumbnail. `claimName` runs under the database's
-    /// lock, so that no other save takes the same name meanwhile: it gives the record its file name, or refuses. Empty
-    /// when it refuses or the database does not take the record.
+    /// lock, which is held until the item is in processing, so that no other save takes the same name meanwhile: it
+    /// gives the record its file name, or refuses. Empty when it refuses or the database does not take the record.
     [[nodiscard]] static std::optional<ItemWrite> ofNewItem(RVAPVInfo& record, const std::function<bool()>& claimName);
     /// For a stored item, whose file is replaced or which is copied to the album once more.
     [[nodiscard]] static ItemWrite ofStoredItem(RVAPVInfo& record);

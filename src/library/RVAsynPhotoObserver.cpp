@@ -50,9 +50,11 @@ void RVAsynPhotoObserver::setCopiesToAlbum(std::function<bool()> setting) {
 }
 
 std::unique_lock<std::mutex> RVAsynPhotoObserver::lockList() {
-    std::unique_lock lock(mutex_);
-    if (!std::exchange(loaded_, true)) {
+    // Opened before the list is locked, never under it, since a save lists its item under the database's lock.
+    if (!loaded_)
         RVDBMgr::instance().open();  // which removes the list of a database that was lost
+    std::unique_lock lock(mutex_);
+    if (!loaded_.exchange(true)) {
         for (const QVariant& id : base::readPlist(library::processingListPath()).toList())
             items_.push_back(id.toInt());
         leftovers_ = items_;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -55,7 +56,8 @@ private:
     RVAsynPhotoObserver();
 
     void listenTo(const QString& notification, void (RVAsynPhotoObserver::*settle)(int itemID));
-    /// Locks the list, which is read from its file at the first call.
+    /// Locks the list, which is read from its file at the first call. It may be called under the database's lock, and
+    /// the database is not used under the list's.
     std::unique_lock<std::mutex> lockList();
     void changeList(const std::function<void(std::vector<int>&)>& change);
 
@@ -72,7 +74,7 @@ private:
     void announce(const RVAPVInfo& record);
 
     std::mutex mutex_;
-    bool loaded_ = false;
+    std::atomic<bool> loaded_ = false;
     std::vector<int> items_;
     std::vector<int> leftovers_;
     /// Present while the application is in the background.
