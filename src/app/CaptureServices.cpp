@@ -82,13 +82,11 @@ void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
     RVAPVInfo record;
     record.setType(RVAPVInfo::Type::Photo);
     record.setSource(kSourceCamera);
-    record.setFileName(base::format("IMG_%d.jpg", RVAPVInfo::nextValidItemIDWith(RVAPVInfo::Type::Photo)));
     record.setCreatedTime(base::currentDate());
     record.setAttachedEffectIDs(photo.value(kRMKMedisSessionPropertyPhotoEffectIDsAttached).toString());
     record.setCoordinate2D({photo.value(kRMKMediaSessionPropertyLatitude).toDouble(),
                             photo.value(kRMKMediaSessionPropertyLongtitude).toDouble()});
-    if (record.saveToDB())
-        RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
+    std::ignore = record.insertPlaceholder("IMG_%d.jpg");
 
     photo[kRMKMediaSessionPropertyFilePath] = record.fileName();
     captureInfo[kRMKMediaSessionPropertyPhotoDictionary] = photo;

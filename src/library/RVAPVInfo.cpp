@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Text.h"
 #include "platform/image/Codec.h"
 
 #include <QFile>
@@ -270,6 +271,17 @@ bool RVAPVInfo::insertUnfinished() {
     thumbnailData_ = thumbnail;
     newPreview_ = std::move(preview);
     return stored;
+}
+
+bool RVAPVInfo::insertPlaceholder(const QString& form) {
+    if (itemID_ != kNotFound)
+        return false;
+    const auto database = RVDBMgr::instance().lockDB();
+    fileName_ = base::format(form, nextValidItemIDWith(type_));
+    if (!database || !saveToDB())
+        return false;
+    RVAsynPhotoObserver::instance().addProcessingItem(itemID_);
+    return true;
 }
 
 bool RVAPVInfo::hasNewPicture() const {

@@ -39,7 +39,8 @@ public:
     static QStringList fileNamesCopiedToAlbum();
     static int itemCountWithType(Type type = Type::Any);
 
-    /// The number for the file name of a new item: above all that are in use, and borne by no file.
+    /// The number for the file name of a new item: above all that are in use, and borne by no file. It stays free for
+    /// a caller that holds the database's lock until the item's record is stored under it.
     static int nextValidItemIDWith(Type type);
 
     /// These remove the rows, the previews, the cached pictures and the newest-item thumbnail, but not the media file.
@@ -58,6 +59,11 @@ public:
     /// Inserts a new record as that of an item still to be finished: without its thumbnail and preview, which the next
     /// saveToDB() stores with the rest.
     bool insertUnfinished();
+    /// Inserts a new record as that of a capture whose file is yet to be written, named by `form` with the next number
+    /// of its type in place of %d, and lists it in processing. All of it holds the database's lock, so that no other
+    /// save takes the number and no upload takes the record for a leftover. False when the database does not take it,
+    /// and the record keeps the name all the same.
+    bool insertPlaceholder(const QString& form);
     /// Writes the thumbnail, if there is one, as that of the newest item.
     void dumpThumb() const;
 

@@ -3,6 +3,7 @@
 #include "library/ItemWrite.h"
 #include "library/MediaProbe.h"
 #include "library/RVAPVInfo.h"
+#include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -42,12 +43,19 @@ void importUpload(const QString& name, const QString& tempPath) {
     record.setCreatedTime(library::provenanceOf(tempPath, record.type()).created);
 
     auto write = library::ItemWrite::ofNewItem(record, [&] {
-        if (base::fileExists(record.filePath())) {
-            base::logWarning("can not move %@ to %@ because: %@", tempPath, record.filePath(), "the file exists");
+        const auto refuse = [&](const char* reason) {
+            base::logWarning("can not move %@ to %@ because: %@", tempPath, record.filePath(), reason);
             return false;
-        }
-        // A record may have outlived an earlier file.
-        if (RVAPVInfo::apvInfoWithFileName(name))
+        };
+        // Another save of this name has its record before its file. It is listed under this same lock, and leaves the
+        // list only once its file has the name, so the file is looked for after the list.
+        const auto earlier = RVAPVInfo::apvInfoWithFileName(name);
+        if (earlier && RVAsynPhotoObserver::instance().isItemStillInProcessing(earlier->itemID()))
+            return refuse("a file of that name is being saved");
+        if (base::fileExists(record.filePath()))
+            return refuse("the file exists");
+        // A record that outlived an earlier file.
+        if (earlier)
             RVAPVInfo::deleteRecordWithFileName(name);
         return true;
     });

@@ -1,6 +1,11 @@
+#include "collage/Saving.h"
 #include "library/Fixtures.h"
+#include "platform/base/Text.h"
 #include "support/Paths.h"
 #include "transfer/ServedLibrary.h"
+
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -25,6 +30,92 @@ TEST(KilledWhileImporting, TheNextStartHasTheUploadWholeAndListedOrNotAtAll) {
         EXPECT_TRUE(base::readFile(records.front()->filePath()) == base::readFile(test::photographPath())) << step;
     });
     EXPECT_GT(imported, 1);
+}
+
+/// The files of the media folder, and the names that the records give, each sorted.
+std::pair<QStringList, QStringList> filesAndNames() {
+    QStringList files = QDir(library::mediaPath()).entryList(QDir::Files | QDir::Hidden);
+    QStringList names = RVAPVInfo::allFileNames();
+    files.sort();
+    names.sort();
+    return {files, names};
+}
+
+/// Two uploads of one name start at once on an empty library, alone or with a capture and a collage that would take
+/// the same name, IMG_1.jpg, over and over: each save ends as an item of its own or is refused, never as a file without
+/// its record, nor under a name or number that another item has. Gives what went wrong in each run that failed.
+QStringList faultsOfSavesAtOnce(const QString& uploadName, bool withCaptureAndCollage, int runs) {
+    QStringList faults;
+    for (int run = 0; run < runs; ++run) {
+        test::emptyHome();
+        const QStringList uploads{base::temporaryPath("upload-1"), base::temporaryPath("upload-2")};
+        test::writePhoto(uploads[0], {64, 48}, Qt::red);
+        test::writePhoto(uploads[1], {64, 48}, Qt::blue);
+
+        std::latch start(withCaptureAndCollage ? 4 : 2);
+        transfer::ServedLibrary served;
+        std::atomic<int> uploaded = 0;
+        RVAPVInfo capture;
+        capture.setType(RVAPVInfo::Type::Photo);
+        capture.setSource(RVAPVInfo::kCameraSource);
+        bool isPlaced = false;
+        std::optional<collage::SavedCollage> collage;
+        {
+            std::vector<std::jthread> saves;
+            if (withCaptureAndCollage) {
+                saves.emplace_back([&] {
+                    start.arrive_and_wait();
+                    isPlaced = capture.insertPlaceholder("IMG_%d.jpg");
+                });
+                saves.emplace_back([&] {
+                    start.arrive_and_wait();
+                    collage =
+                        collage::saveToGallery(test::plainPicture({80, 60}, Qt::green), collage::FileFormat::Jpeg);
+                });
+            }
+            // The second upload comes later by a little more in each run, so that the runs meet the first at each of
+            // its steps.
+            for (const int later : {0, 1}) {
+                saves.emplace_back([&, later] {
+                    start.arrive_and_wait();
+                    std::this_thread::sleep_for(std::chrono::microseconds(later * run * 60));
+                    served.didUploadFile(uploadName, uploads[later], [&] { ++uploaded; });
+                });
+            }
+            if (!test::waitUntil([&] { return uploaded == 2; }))
+                return {"the uploads did not end"};
+        }
+
+        QStringList found;
+        // The camera writes its file where its record says, once the capture is done.
+        if (isPlaced && base::fileExists(capture.filePath()))
+            found << "the capture's name holds another's file";
+        if (isPlaced) {
+            test::writePhoto(capture.filePath(), {64, 48}, Qt::yellow);
+            if (!capture.describeFile() || !capture.saveToDB())
+                found << "the capture lost its record";
+        }
+        if (collage && !RVAPVInfo::apvInfoWithItemID(collage->itemID))
+            found << "the collage lost its record";
+        if (const auto [files, names] = filesAndNames(); files != names)
+            found << "files " + files.join(' ') + " but records " + names.join(' ');
+        if (!found.isEmpty())
+            faults << base::format("run %d: %@", run, found.join(", "));
+        for (const int itemID : RVAsynPhotoObserver::instance().allItemsInProcessing())
+            RVAsynPhotoObserver::instance().removeProcessingItem(itemID);
+    }
+    return faults;
+}
+
+TEST(SavedAtOnce, EachSaveEndsAsAnItemOfItsOwnOrIsRefused) {
+    constexpr int kRuns = 150;
+    for (const auto& [uploadName, withCaptureAndCollage] : {std::pair("view.jpg", false), {"IMG_1.jpg", true}}) {
+        const QStringList faults = faultsOfSavesAtOnce(uploadName, withCaptureAndCollage, kRuns);
+        EXPECT_TRUE(faults.isEmpty()) << uploadName
+                                      << (withCaptureAndCollage ? " with a capture and a collage: " : ": ")
+                                      << faults.size() << " of " << kRuns << " runs failed:\n"
+                                      << faults.join('\n').toStdString();
+    }
 }
 
 }  // namespace

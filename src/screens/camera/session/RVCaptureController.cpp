@@ -53,16 +53,14 @@ std::optional<RVAPVInfo> addPlaceholder(MediaType type, RVCoordinate2D position 
     RVAPVInfo record;
     record.setType(type);
     record.setSource(kSourceCamera);
-    record.setFileName(base::format(isMovie ? "MOV_%d.mov" : "IMG_%d.jpg", RVAPVInfo::nextValidItemIDWith(type)));
     record.setCreatedTime(base::currentDate());
     record.setCoordinate2D(position);
     if (!isMovie)
         record.setAttachedEffectIDs(QString::number(cameraSettings().curEffectID()));
-    if (!record.saveToDB()) {
+    if (!record.insertPlaceholder(isMovie ? "MOV_%d.mov" : "IMG_%d.jpg")) {
         base::notifications().post(isMovie ? kMovieNotWrittenNotification : kPhotoNotWrittenNotification);
         return std::nullopt;
     }
-    RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
     return record;
 }
 
