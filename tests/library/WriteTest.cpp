@@ -4,6 +4,9 @@
 #include "library/MediaProbe.h"
 #include "support/DiskOrder.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace {
 
 using namespace test;
@@ -123,34 +126,89 @@ struct Overwrite {
 };
 const Overwrite kOverwrites[] = {{false, true}, {true, true}, {true, false}};
 
+/// Replaces the file of the one item as startOverwrite() describes.
+void overwrite(bool asksCopy) {
+    const auto record = RVAPVInfo::recordsWithType().front();
+    auto write = startOverwrite(*record, asksCopy);
+    ASSERT_TRUE(write && write->finish());
+}
+
+/// The library after a start: the new file with its album's copy where one was asked, or the old one as it was. True
+/// for the new one.
+bool expectReplacedOrAsItWas(const Overwrite& overwrite, int step) {
+    RVDBMgr::instance().close();
+    const auto records = RVAPVInfo::recordsWithType();
+    EXPECT_EQ(records.size(), 1U) << step;
+    if (records.size() != 1)
+        return false;
+    const RVAPVInfo& item = *records.front();
+    const bool replaced = base::readFile(item.filePath()) == kNewFile;
+    expectSettledLibrary(replaced && overwrite.copiedBefore);
+    EXPECT_EQ(item.deminsions(), replaced ? QSizeF(400, 300) : QSizeF(64, 48)) << step;
+    EXPECT_EQ(item.savedToCameraRoll(), replaced ? overwrite.asksCopy : overwrite.copiedBefore) << step;
+    EXPECT_EQ(albumCopiesOf(kAlbumCopy), replaced && overwrite.asksCopy) << step;
+    return replaced;
+}
+
 TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAsItWas) {
-    for (const auto [copiedBefore, asksCopy] : kOverwrites) {
-        SCOPED_TRACE(testing::Message() << "copied before " << copiedBefore << ", asks a copy " << asksCopy);
-        const auto replace = [asksCopy] {
-            const auto record = RVAPVInfo::recordsWithType().front();
-            auto write = startOverwrite(*record, asksCopy);
-            ASSERT_TRUE(write && write->finish());
-        };
+    for (const Overwrite& kind : kOverwrites) {
+        SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
         int replaced = 0;
-        killAtEachStep([copiedBefore] { importOldPhotoInAlbum(copiedBefore); }, replace,
-                       [&](int step) {
-                           RVDBMgr::instance().close();
-                           const auto records = RVAPVInfo::recordsWithType();
-                           ASSERT_EQ(records.size(), 1U) << step;
-                           const RVAPVInfo& item = *records.front();
-                           if (base::readFile(item.filePath()) == kNewFile) {
-                               ++replaced;
-                               expectSettledLibrary(copiedBefore);
-                               EXPECT_EQ(item.deminsions(), QSizeF(400, 300)) << step;
-                               EXPECT_EQ(item.savedToCameraRoll(), asksCopy) << step;
-                               EXPECT_EQ(albumCopiesOf(kAlbumCopy), asksCopy) << step;
-                           } else {
-                               expectSettledLibrary();
-                               EXPECT_EQ(item.deminsions(), QSizeF(64, 48)) << step;
-                               EXPECT_EQ(item.savedToCameraRoll(), copiedBefore) << step;
-                           }
-                       });
+        killAtEachStep([&] { importOldPhotoInAlbum(kind.copiedBefore); }, [&] { overwrite(kind.asksCopy); },
+                       [&](int step) { replaced += expectReplacedOrAsItWas(kind, step); });
         EXPECT_GT(replaced, 2);
+    }
+}
+
+/// The folders that a run leaves, to be put back as they were.
+const QStringList& homeFolders() {
+    static const QStringList folders{base::documentsPath(), base::libraryPath(), base::temporaryPath(),
+                                     device::photoLibraryFolder()};
+    return folders;
+}
+
+void copyFolders(const QStringList& from, const QStringList& to) {
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        base::removePath(to[i]);
+        if (base::fileExists(from[i])) {
+            ASSERT_EQ(QProcess::execute("cp", {"-a", QDir::cleanPath(from[i]), QDir::cleanPath(to[i])}), 0);
+        }
+    }
+}
+
+TEST(Writes, AStartKilledWhileItSettlesAReplacementLeavesTheNextToSettleIt) {
+    const auto settleLeftovers = [] {
+        RVAsynPhotoObserver::instance().recoverLeftoverItems({});
+        RVAsynPhotoObserver::instance().waitUntilIdle();
+        settle();
+    };
+    const QTemporaryDir aside;
+    QStringList kept;
+    for (qsizetype i = 0; i < homeFolders().size(); ++i)
+        kept << aside.filePath(QString::number(i));
+    for (const Overwrite& kind : kOverwrites) {
+        SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
+        for (int step = 1;; ++step) {
+            emptyHome();
+            runInChild([&] { importOldPhotoInAlbum(kind.copiedBefore); });
+            if (!killedAfterStep(step, [&] { overwrite(kind.asksCopy); }))
+                break;
+            // What the kill of the write left, for each kill of the start after it.
+            RVDBMgr::instance().close();
+            copyFolders(homeFolders(), kept);
+            for (int startStep = 1;; ++startStep) {
+                RVDBMgr::instance().close();
+                copyFolders(kept, homeFolders());
+                const bool killed = killedAfterStep(startStep, settleLeftovers);
+                startAgain();
+                SCOPED_TRACE(testing::Message() << "the start killed after step " << startStep);
+                expectReplacedOrAsItWas(kind, step);
+                if (!killed || testing::Test::HasFailure())
+                    break;
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
     }
 }
 
