@@ -19,8 +19,10 @@ namespace {
 bool syncPath(const QString& path, int flags, int (*sync)(int), const char* what) {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     const bool synced = descriptor >= 0 && sync(descriptor) == 0;
-    if (!synced)
-        logWarning("Cannot sync the %@ %@: %@", what, path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!synced) {
+        const int error = errno;
+        logWarning("Cannot sync the %@ %@: %@", what, path, QString::fromLocal8Bit(std::strerror(error)));
+    }
     if (descriptor >= 0)
         ::close(descriptor);
     return synced;
@@ -93,8 +95,10 @@ bool syncFile(const QString& path) {
 
 bool syncFile(QFileDevice& file) {
     const bool synced = file.flush() && file.handle() >= 0 && ::fdatasync(file.handle()) == 0;
-    if (!synced)
-        logWarning("Cannot sync the file %@: %@", file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+    if (!synced) {
+        const int error = errno;
+        logWarning("Cannot sync the file %@: %@", file.fileName(), QString::fromLocal8Bit(std::strerror(error)));
+    }
     return synced;
 }
 
