@@ -139,13 +139,6 @@ QStringList RVAPVInfo::allFileNames() {
     return names;
 }
 
-QStringList RVAPVInfo::fileNamesCopiedToAlbum() {
-    QStringList names;
-    for (const QVariantList& row : query("SELECT fileName FROM APVInfo WHERE savedToCameraRoll ORDER BY itemID"))
-        names.append(row.first().toString());
-    return names;
-}
-
 int RVAPVInfo::itemCountWithType(Type type) {
     const auto [condition, values] = filterOf(type);
     return queryValue("SELECT count(*) FROM APVInfoSearch WHERE " + condition, values).toInt();

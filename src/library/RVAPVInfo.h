@@ -35,8 +35,6 @@ public:
     /// The records of items that are being finished, or whose finishing was cut short.
     static std::vector<std::shared_ptr<RVAPVInfo>> recordsWithoutThumbnail();
     static QStringList allFileNames();
-    /// The names of the files whose items are marked as copied to the device's album.
-    static QStringList fileNamesCopiedToAlbum();
     static int itemCountWithType(Type type = Type::Any);
 
     /// The number for the file name of a new item: above all that are in use, and borne by no file. It stays free for
