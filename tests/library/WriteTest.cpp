@@ -402,6 +402,23 @@ TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
         EXPECT_TRUE(order.landedLasting(path));
 }
 
+TEST(Writes, TheAlbumHoldsAnItemsCopyOnlyWhereThePathNotedForItHoldsIt) {
+    const QString kept = base::temporaryPath("kept");
+    ASSERT_TRUE(base::writeFile(kept, kAlbumCopy));
+    EXPECT_FALSE(library::albumHoldsCopyOf(7, kept));
+    ASSERT_EQ(device::savePhotoData(kAlbumCopy, library::notingAlbumCopyOf(7)), device::PhotoLibraryError::None);
+    const QString copy = QString::fromUtf8(*base::readFile(library::albumCopyNotePath(7)));
+    EXPECT_EQ(base::readFile(copy), kAlbumCopy);
+    EXPECT_TRUE(library::albumHoldsCopyOf(7, kept));
+    // A twin, whose bytes are alike, has a copy of its own or none.
+    EXPECT_FALSE(library::albumHoldsCopyOf(8, kept));
+    // A save stopped after the note may leave its name to another picture, or to none.
+    ASSERT_TRUE(base::writeFile(copy, kNewFile));
+    EXPECT_FALSE(library::albumHoldsCopyOf(7, kept));
+    base::removePath(copy);
+    EXPECT_FALSE(library::albumHoldsCopyOf(7, kept));
+}
+
 TEST(Writes, ACopyThatTheAlbumRefusesLeavesTheMarkOfAnEarlierOne) {
     importOldPhoto();
     const auto record = RVAPVInfo::recordsWithType().front();
