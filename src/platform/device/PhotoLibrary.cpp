@@ -176,11 +176,15 @@ private:
 PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& beforeNaming,
                                    const std::function<bool(QFile&)>& fill) {
     const QDir folder(savedPhotosFolder());
-    const bool folderExisted = folder.exists();
+    const QString existing = nearestExisting(folder.absolutePath()).absoluteFilePath();
     if (!isPhotoLibraryAuthorized() || !folder.mkpath("."))
         return PhotoLibraryError::AccessDenied;
-    if (!folderExisted)
-        base::syncFolder(photoLibraryFolder());
+    // Each folder made here has its name on the disk before the copy takes one inside it.
+    for (QFileInfo made(folder.absolutePath()); made.absoluteFilePath() != existing && !made.isRoot();
+         made = QFileInfo(made.absolutePath())) {
+        if (!base::syncFolder(made.absolutePath()))
+            return PhotoLibraryError::WriteFailed;
+    }
 
     PendingFile pending(folder);
     if (!pending.isOpen() || !fill(pending.file()) || !base::syncFile(pending.file()))

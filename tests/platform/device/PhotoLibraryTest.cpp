@@ -96,6 +96,23 @@ TEST_F(PhotoLibrary, ASaveLastsUnderItsNameBeforeItReportsSuccess) {
     EXPECT_EQ(base::readFile(told.last()), "a movie");
 }
 
+// A power cut must not take away, with a folder that the save made, the copy that it reported as saved.
+TEST_F(PhotoLibrary, TheFoldersThatASaveMakesLastBeforeItsCopyTakesAName) {
+    ASSERT_FALSE(base::fileExists(root));
+    const test::DiskOrder order;
+    ASSERT_EQ(savePhotoData(image::encodePng(picture())), PhotoLibraryError::None);
+    const QStringList events = order.events();
+    const QString album = QFileInfo(root + "/Camera").canonicalFilePath();
+    const auto named = std::ranges::find_if(events, [&](const QString& event) {
+        return event.startsWith("name ") && event.contains(" -> " + album + '/');
+    });
+    ASSERT_NE(named, events.end());
+    for (const QString& made : {album, QFileInfo(album).absolutePath()}) {
+        const QString holder = QFileInfo(made).absolutePath();
+        EXPECT_NE(std::find(events.begin(), named, "sync " + holder), named) << holder.toStdString();
+    }
+}
+
 // What another program adds while we save, and saves of our own on several threads, each keep a name of their own.
 TEST_F(PhotoLibrary, ASaveTellsTheNameItTakesAndNeverReplacesAFile) {
     const QByteArray png = image::encodePng(picture());
