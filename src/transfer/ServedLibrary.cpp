@@ -4,6 +4,7 @@
 #include "library/MediaProbe.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVAsynPhotoObserver.h"
+#include "library/RVDBMgr.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -97,6 +98,14 @@ void ServedLibrary::didUploadFile(const QString& name, const QString& tempPath, 
 }
 
 void ServedLibrary::shouldDeleteFile(const QString& name) {
+    // A save lists its item under this lock before its file has the name, and takes it off the list only once it has:
+    // removing the record or the file meanwhile would leave the other without it.
+    const auto database = RVDBMgr::instance().lockDB();
+    if (const auto record = RVAPVInfo::apvInfoWithFileName(name);
+        record && RVAsynPhotoObserver::instance().isItemStillInProcessing(record->itemID())) {
+        base::logWarning("%@ can not be removed because:%@", filePathForFileName(name), "it is being saved");
+        return;
+    }
     if (QFile file(filePathForFileName(name)); !file.remove())
         base::logWarning("%@ can not be removed because:%@", file.fileName(), file.errorString());
     RVAPVInfo::deleteRecordWithFileName(name);

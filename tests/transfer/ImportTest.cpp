@@ -1,7 +1,10 @@
 #include "collage/Saving.h"
+#include "common/CaptureNotifications.h"
 #include "library/Fixtures.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/base/Text.h"
 #include "support/Paths.h"
+#include "support/Waiting.h"
 #include "transfer/ServedLibrary.h"
 
 #include <latch>
@@ -116,6 +119,35 @@ TEST(SavedAtOnce, EachSaveEndsAsAnItemOfItsOwnOrIsRefused) {
                                       << faults.size() << " of " << kRuns << " runs failed:\n"
                                       << faults.join('\n').toStdString();
     }
+}
+
+// The Wi-Fi page may ask to delete a name whose record another save has stored before its file has the name: an
+// upload's, or a capture's placeholder. Both saves end as items all the same, and a later delete removes them.
+TEST(DeletedWhileSaved, ANameBeingSavedKeepsItsRecordAndItsFile) {
+    test::emptyHome();
+    transfer::ServedLibrary served;
+    RVAPVInfo upload;
+    upload.setType(RVAPVInfo::Type::Photo);
+    auto write = library::ItemWrite::ofNewItem(upload, [&] { return upload.setFileName("view.jpg"), true; });
+    ASSERT_TRUE(write && write->writeFile(base::readFile(test::photographPath()).value()));
+    served.shouldDeleteFile("view.jpg");
+    EXPECT_TRUE(write->finish());
+
+    RVAPVInfo capture;
+    capture.setType(RVAPVInfo::Type::Photo);
+    capture.setSource(RVAPVInfo::kCameraSource);
+    ASSERT_TRUE(capture.insertPlaceholder("IMG_%d.jpg"));
+    served.shouldDeleteFile(capture.fileName());
+    test::writePhoto(capture.filePath(), {64, 48}, Qt::red);
+    const QVariantMap reserved{{kReservedItemIDKey, QString::number(capture.itemID())}};
+    base::notifications().post(kRMKMediaSessionPhotoDidFinishedNotification, nullptr,
+                               {{kRMKMediaSessionPropertyReservedDictionary, reserved}});
+    test::settle();
+    EXPECT_EQ(filesAndNames(), std::pair(QStringList{"IMG_1.jpg", "view.jpg"}, QStringList{"IMG_1.jpg", "view.jpg"}));
+
+    for (const char* name : {"view.jpg", "IMG_1.jpg"})
+        served.shouldDeleteFile(name);
+    EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
 }
 
 }  // namespace
