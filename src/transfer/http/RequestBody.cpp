@@ -1,5 +1,6 @@
 #include "transfer/http/RequestBody.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "transfer/http/RequestHead.h"
@@ -11,6 +12,10 @@ namespace {
 constexpr size_t kMostFields = 100;
 /// A write for each chunk would cost more than receiving it.
 constexpr qsizetype kWriteSize = 128 * 1024;
+/// The disk writes an upload while it arrives, in runs of this size, so that its file's sync before it takes its
+/// name in the library waits only for the last of them. Receiving waits for a run only once two more have begun,
+/// which keeps the disk busy and the unwritten data in memory within three runs.
+constexpr qint64 kWriteOutSize = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -45,6 +50,9 @@ void RequestBody::foundField(const QString& name, const QString& value) {
 void RequestBody::fileDidBegin(const QString& fieldName, const QString& fileName) {
     base::notifications().post(kUploadingStarted, nullptr, {{"object", fileName}});
     upload_ = {fieldName, fileName, std::make_shared<TemporaryFile>()};
+    uploadWritten_ = 0;
+    writtenOutFrom_ = 0;
+    previousWrittenOutFrom_ = 0;
     uploadFile_.setFileName(upload_->file->path());
     if (!uploadFile_.open(QIODevice::NewOnly | QIODevice::Unbuffered))
         abandonUpload();
@@ -66,7 +74,12 @@ void RequestBody::fileDidEnd() {
 void RequestBody::writeUnwritten() {
     if (upload_ && uploadFile_.write(unwritten_) != unwritten_.size())
         abandonUpload();
+    uploadWritten_ += unwritten_.size();
     unwritten_.resize(0);
+    if (upload_ && uploadWritten_ - writtenOutFrom_ >= kWriteOutSize) {
+        base::startWritingOut(uploadFile_, writtenOutFrom_, previousWrittenOutFrom_);
+        previousWrittenOutFrom_ = std::exchange(writtenOutFrom_, uploadWritten_);
+    }
 }
 
 void RequestBody::abandonUpload() {

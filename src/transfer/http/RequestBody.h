@@ -51,6 +51,10 @@ private:
     std::optional<Parameter> upload_;
     QFile uploadFile_;
     QByteArray unwritten_;
+    qint64 uploadWritten_ = 0;
+    /// Where the last two runs of the upload's file that were set to be written out to the disk begin.
+    qint64 writtenOutFrom_ = 0;
+    qint64 previousWrittenOutFrom_ = 0;
 };
 
 }  // namespace transfer
