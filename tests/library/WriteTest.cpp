@@ -2,6 +2,7 @@
 #include "library/ItemWrite.h"
 #include "library/MediaImport.h"
 #include "library/MediaProbe.h"
+#include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 
 #include <QProcess>
@@ -268,26 +269,65 @@ TEST(Writes, AReplacementThatFailsLeavesTheOldFileAndItsRecordAsTheyWere) {
     for (const auto [copiedBefore, asksCopy] : kOverwrites) {
         SCOPED_TRACE(testing::Message() << "copied before " << copiedBefore << ", asks a copy " << asksCopy);
         emptyHome();
-        importOldPhotoInAlbum(copiedBefore);
-        const auto record = RVAPVInfo::recordsWithType().front();
+        // The writes run in children, since a copy of this process would lack the threads that they start.
+        runInChild([copiedBefore = copiedBefore] { importOldPhotoInAlbum(copiedBefore); });
+        const int itemID = RVAPVInfo::recordsWithType().front()->itemID();
         const auto stored = [&] {
-            const auto now = RVAPVInfo::apvInfoWithItemID(record->itemID());
+            const auto now = RVAPVInfo::apvInfoWithItemID(itemID);
             return std::tuple(base::readFile(now->filePath()), now->deminsions(), now->thumbnailData(),
                               now->savedToCameraRoll());
         };
         const auto before = stored();
-        auto write = startOverwrite(*record, asksCopy);
-        ASSERT_TRUE(write);
-        // A partial file that cannot take the item's name.
-        const QString partial = library::partialFilePath(record->itemID());
-        ASSERT_TRUE(base::removePath(partial) && base::makeFolder(partial + "/in the way"));
-        EXPECT_FALSE(write->finish());
-        // What the write reports is what the item has, so an editor that reads the photo again gets the unedited one.
+        RVDBMgr::instance().close();
+        runInChild([&, copiedBefore = copiedBefore, asksCopy = asksCopy] {
+            const auto record = RVAPVInfo::apvInfoWithItemID(itemID);
+            auto write = startOverwrite(*record, asksCopy);
+            ASSERT_TRUE(write);
+            // A partial file that cannot take the item's name.
+            const QString partial = library::partialFilePath(itemID);
+            ASSERT_TRUE(base::removePath(partial) && base::makeFolder(partial + "/in the way"));
+            EXPECT_FALSE(write->finish());
+            // What the write reports is what the item has, so an editor that reads the photo again gets the
+            // unedited one.
+            EXPECT_TRUE(stored() == before);
+            EXPECT_EQ(record->savedToCameraRoll(), copiedBefore);
+        });
         EXPECT_TRUE(stored() == before);
-        EXPECT_EQ(record->savedToCameraRoll(), copiedBefore);
         expectOldPhotoAlone();
         startAgain();
         EXPECT_TRUE(stored() == before);
+    }
+}
+
+// A partial file or an upload on another disk than the media folder cannot take its name in one step; a copy would
+// put it there unsynced and bit by bit, so the write fails as a whole.
+TEST(Writes, AFileThatCannotTakeItsNameInOneStepIsNeverCopiedThere) {
+    for (const bool movedIn : {false, true}) {
+        SCOPED_TRACE(movedIn ? "an upload moved in" : "a written file");
+        emptyHome();
+        runInChild([movedIn] {
+            const QString upload = base::temporaryPath("upload");
+            ASSERT_TRUE(base::writeFile(upload, kNewFile));
+            RVAPVInfo record;
+            record.setType(RVAPVInfo::Type::Photo);
+            auto write = library::ItemWrite::ofNewItem(record, [&] {
+                record.setFileName("IMG_1.jpg");
+                return true;
+            });
+            ASSERT_TRUE(write);
+            if (movedIn)
+                write->moveFileIn(upload);
+            else
+                ASSERT_TRUE(write->writeFile(kNewFile));
+            describe(record);
+            const QByteArray otherDisk =
+                QFile::encodeName(movedIn ? base::temporaryPath() : QFileInfo(library::partialFilePath(0)).path());
+            diskcalls::refuseNamesAcrossDisks(otherDisk.constData());
+            EXPECT_FALSE(write->finish());
+            diskcalls::refuseNamesAcrossDisks("");
+            EXPECT_FALSE(QFileInfo::exists(library::mediaPath("IMG_1.jpg")));
+        });
+        EXPECT_TRUE(expectSettledLibrary().empty());
     }
 }
 
