@@ -5,12 +5,15 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace test::diskcalls {
 namespace {
 
 std::array<std::atomic<Listener>, 4> listeners{};
+std::atomic<const char*> refusedFragment{nullptr};
 
 template <typename Function>
 Function* real(const char* name) {
@@ -27,7 +30,20 @@ int tell(int result, const Call& call) {
     return result;
 }
 
+/// Whether a rename or link from `path` is to fail as between two disks; sets errno when it is.
+bool isRefused(const char* path) {
+    const char* const fragment = refusedFragment.load();
+    if (fragment == nullptr || *fragment == '\0' || path == nullptr || std::strstr(path, fragment) == nullptr)
+        return false;
+    errno = EXDEV;
+    return true;
+}
+
 }  // namespace
+
+void refuseNamesAcrossDisks(const char* fragment) {
+    refusedFragment = fragment;
+}
 
 void listen(Listener listener) {
     for (auto& slot : listeners) {
@@ -42,6 +58,7 @@ void listen(Listener listener) {
 }  // namespace test::diskcalls
 
 using test::diskcalls::Call;
+using test::diskcalls::isRefused;
 using test::diskcalls::Kind;
 using test::diskcalls::real;
 using test::diskcalls::tell;
@@ -50,30 +67,40 @@ extern "C" {
 
 int rename(const char* from, const char* to) noexcept {
     static auto* const function = real<int(const char*, const char*)>("rename");
+    if (isRefused(from))
+        return -1;
     return tell(function(from, to),
                 {.kind = Kind::Name, .folder = AT_FDCWD, .path = from, .toFolder = AT_FDCWD, .to = to});
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
     static auto* const function = real<int(int, const char*, int, const char*)>("renameat");
+    if (isRefused(from))
+        return -1;
     return tell(function(fromFolder, from, toFolder, to),
                 {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
     static auto* const function = real<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (isRefused(from))
+        return -1;
     return tell(function(fromFolder, from, toFolder, to, flags),
                 {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
 }
 
 int link(const char* from, const char* to) noexcept {
     static auto* const function = real<int(const char*, const char*)>("link");
+    if (isRefused(from))
+        return -1;
     return tell(function(from, to),
                 {.kind = Kind::Name, .folder = AT_FDCWD, .path = from, .toFolder = AT_FDCWD, .to = to});
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
     static auto* const function = real<int(int, const char*, int, const char*, int)>("linkat");
+    if (isRefused(from))
+        return -1;
     return tell(function(fromFolder, from, toFolder, to, flags),
                 {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
 }

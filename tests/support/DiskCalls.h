@@ -27,4 +27,8 @@ using Listener = void (*)(const Call&);
 /// listener is never removed; one that has nothing to do returns at once.
 void listen(Listener listener);
 
+/// From now on, until called again with an empty fragment, a rename or link of a path that holds `fragment` fails
+/// with EXDEV before it is made, as between two disks. One fragment at a time; the caller keeps it alive.
+void refuseNamesAcrossDisks(const char* fragment);
+
 }  // namespace test::diskcalls
