@@ -16,8 +16,9 @@ public:
 
     const QString& path() const { return path_; }
 
-    /// The paths in the temporary folder that bear this class's extension. Those that no object of this run holds are
-    /// what runs that were cut short left behind.
+    /// The paths in the temporary folder that bear this class's extension and that no object of this run holds: what
+    /// runs that were cut short left behind. A file that an object holds, such as an upload still being taken into the
+    /// library, is never among them, whichever thread that object lives on.
     static QStringList leftovers();
 
 private:

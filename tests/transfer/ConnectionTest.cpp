@@ -1,7 +1,11 @@
 #include "ServerTest.h"
 #include "platform/base/UserDefaults.h"
+#include "transfer/TemporaryFile.h"
 
 #include <QRegularExpression>
+
+#include <atomic>
+#include <thread>
 
 using testing::AllOf;
 using testing::ContainsRegex;
@@ -9,6 +13,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -103,13 +108,34 @@ TEST_F(Connection, AnUploadThatIsCutOffLeavesNothing) {
     EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
 }
 
-TEST_F(Connection, CleaningRemovesOnlyUnfinishedUploads) {
+TEST_F(Connection, CleaningRemovesOnlyUnfinishedUploadsThatNoObjectHolds) {
     for (const char* name : {"left.tmp", "Media.zip_1"})
         base::writeFile(base::temporaryPath(name), "x");
+    auto takenIn = std::make_unique<transfer::TemporaryFile>();
+    base::writeFile(takenIn->path(), "an upload still being taken into the library");
     server.setupBuiltInDocroot();
     server.cleanTempFile();
-    EXPECT_EQ(temporaryFiles(), QStringList{"Media.zip_1"});
+    EXPECT_THAT(temporaryFiles(), UnorderedElementsAre("Media.zip_1", QFileInfo(takenIn->path()).fileName()));
     EXPECT_EQ(statusOf("/"), 200);
+    takenIn.reset();
+    EXPECT_EQ(temporaryFiles(), QStringList{"Media.zip_1"});
+}
+
+TEST_F(Connection, CleaningAtOnceWithUploadsOnOtherThreadsLeavesTheirFiles) {
+    std::atomic<int> lost = 0;
+    std::thread uploads([&] {
+        for (int round = 0; round < 300; ++round) {
+            const transfer::TemporaryFile upload;
+            base::writeFile(upload.path(), "x");
+            std::this_thread::yield();
+            lost += QFile::exists(upload.path()) ? 0 : 1;
+        }
+    });
+    for (int round = 0; round < 300; ++round)
+        server.cleanTempFile();
+    uploads.join();
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(temporaryFiles().filter(QRegularExpression("\\.tmp$")), QStringList());
 }
 
 }  // namespace
