@@ -5,8 +5,10 @@
 #include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace {
 
@@ -168,11 +170,22 @@ const QStringList& homeFolders() {
     return folders;
 }
 
+/// Copies each folder whole, the times of its files included, in this process: a child process for each copy would
+/// cost more than the run it puts back.
 void copyFolders(const QStringList& from, const QStringList& to) {
+    namespace fs = std::filesystem;
     for (qsizetype i = 0; i < from.size(); ++i) {
         base::removePath(to[i]);
-        if (base::fileExists(from[i])) {
-            ASSERT_EQ(QProcess::execute("cp", {"-a", QDir::cleanPath(from[i]), QDir::cleanPath(to[i])}), 0);
+        const fs::path source(QFile::encodeName(QDir::cleanPath(from[i])).toStdString());
+        const fs::path target(QFile::encodeName(QDir::cleanPath(to[i])).toStdString());
+        if (!fs::exists(source))
+            continue;
+        std::error_code error;
+        fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        ASSERT_FALSE(error) << error.message();
+        for (const auto& entry : fs::recursive_directory_iterator(source)) {
+            if (!entry.is_symlink())
+                fs::last_write_time(target / fs::relative(entry.path(), source), entry.last_write_time());
         }
     }
 }
