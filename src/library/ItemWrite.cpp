@@ -89,15 +89,18 @@ bool albumHoldsCopyOf(int itemID, const QString& contents) {
 }
 
 ItemWrite::ItemWrite(RVAPVInfo& record, bool isNew)
-    : record_(&record), isNew_(isNew), wasCopied_(!isNew && record.savedToCameraRoll()) {
+    : record_(&record), isNew_(isNew), wasCopied_(!isNew && record.savedToCameraRoll()),
+      stored_(isNew ? std::nullopt : std::optional(record)),
+      storedPreview_(isNew ? QByteArray() : record.storedPreview()) {
     RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
 }
 
 ItemWrite::ItemWrite(ItemWrite&& other) noexcept
-    : record_(other.record_), isNew_(other.isNew_), wasCopied_(other.wasCopied_),
-      isOpen_(std::exchange(other.isOpen_, false)), hasPartialFile_(other.hasPartialFile_),
-      isRecordStored_(other.isRecordStored_), movedFrom_(std::move(other.movedFrom_)),
-      albumCopy_(std::move(other.albumCopy_)), albumCopyError_(other.albumCopyError_) {}
+    : record_(other.record_), isNew_(other.isNew_), wasCopied_(other.wasCopied_), stored_(std::move(other.stored_)),
+      storedPreview_(std::move(other.storedPreview_)), isOpen_(std::exchange(other.isOpen_, false)),
+      hasPartialFile_(other.hasPartialFile_), isRecordStored_(other.isRecordStored_),
+      movedFrom_(std::move(other.movedFrom_)), albumCopy_(std::move(other.albumCopy_)),
+      albumCopyError_(other.albumCopyError_) {}
 
 ItemWrite::~ItemWrite() {
     if (isOpen_)
@@ -215,9 +218,12 @@ void ItemWrite::abandon() {
     if (isNew_) {
         RVAPVInfo::deleteRecordWithItemID(itemID);
     } else {
-        record_->setSavedToCameraRoll(wasCopied_);
-        if (isRecordStored_ && record_->describeFile())
-            record_->saveToDB();  // it describes the file that stays
+        // The file that stays is the one that the record described when the write began: the record is put back
+        // exactly as it was, rather than described anew from that file, which may not give the same values or fail.
+        if (!isRecordStored_)
+            *record_ = *stored_;
+        else if (!record_->restore(*stored_, storedPreview_))
+            base::logWarning("Cannot put back the record of %@", record_->fileName());
     }
     // The partial file goes last: until then, a start after a kill takes the write for one that never landed.
     for (const QString& path :

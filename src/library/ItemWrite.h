@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/RVAPVInfo.h"
 #include "platform/device/PhotoLibrary.h"
 
 #include <QByteArray>
@@ -7,8 +8,6 @@
 
 #include <functional>
 #include <optional>
-
-class RVAPVInfo;
 
 namespace library {
 
@@ -79,6 +78,9 @@ private:
     bool isNew_;
     /// The mark of the stored item as the write began, which stays with its file.
     bool wasCopied_;
+    /// The stored item's record as the write began, which abandon() puts back as it was.
+    std::optional<RVAPVInfo> stored_;
+    QByteArray storedPreview_;
     bool isOpen_ = true;
     bool hasPartialFile_ = false;
     bool isRecordStored_ = false;

@@ -235,8 +235,26 @@ void RVAPVInfo::setRow(const QVariantList& values) {
 }
 
 bool RVAPVInfo::saveToDB() {
+    return store(true);
+}
+
+bool RVAPVInfo::restore(const RVAPVInfo& earlier, const QByteArray& preview) {
+    // What the database holds now is what the update compares with.
+    QVariantList stored = std::move(storedRow_);
+    *this = earlier;
+    storedRow_ = std::move(stored);
+    newPreview_ = preview;
+    return store(false);
+}
+
+QByteArray RVAPVInfo::storedPreview() const {
+    const QString path = type_ == Type::Video ? videoPreviewPath() : library::photoPreviewPath(fileName_);
+    return fileName_.isEmpty() ? QByteArray() : base::readFile(path).value_or(QByteArray());
+}
+
+bool RVAPVInfo::store(bool marksModified) {
     const bool newPicture = hasNewPicture();
-    if (newPicture)
+    if (newPicture && marksModified)
         modifiedTime_ = base::currentDate();
     {
         const auto database = RVDBMgr::instance().lockDB();

@@ -54,6 +54,11 @@ public:
     /// was read is written, so a record that a screen has held for a while undoes nobody's work. False on failure,
     /// and for a record whose row has been deleted.
     bool saveToDB();
+    /// Stores `earlier`, a copy of this stored record taken before it was changed, as it was: every value of it, its
+    /// modification time and `preview`, the preview file that it had then, included. False on failure.
+    bool restore(const RVAPVInfo& earlier, const QByteArray& preview);
+    /// The preview file that the stored item has now, for restore(); empty where it has none.
+    QByteArray storedPreview() const;
     /// Inserts a new record as that of an item still to be finished: without its thumbnail and preview, which the next
     /// saveToDB() stores with the rest.
     bool insertUnfinished();
@@ -120,6 +125,7 @@ private:
     static std::vector<std::shared_ptr<RVAPVInfo>> select(const QString& condition, const QVariantList& values);
     static void deleteWhere(const QString& condition, const QVariant& value);
 
+    bool store(bool marksModified);
     QVariantList row() const;
     void setRow(const QVariantList& row);
     std::optional<int> insert(library::Connection& database) const;

@@ -147,7 +147,10 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
         return;
     }
     if (!landed) {
-        // The file is the one that was there before, which the record may describe anew already.
+        // The file is the one that was there before, which the record may describe anew already. Only the database
+        // is left of the write, and it holds the new values alone: the old file is described again, which gives its
+        // size and a thumbnail and preview of its own, and its mark comes from the one noted aside, but what a stored
+        // record had of its own beyond that, such as a thumbnail that its file would not give, cannot come back.
         if (record.describeFile()) {
             if (base::fileExists(earlierCopy))
                 record.setSavedToCameraRoll(true);

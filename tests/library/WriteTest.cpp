@@ -283,12 +283,18 @@ TEST(Writes, AReplacementThatFailsLeavesTheOldFileAndItsRecordAsTheyWere) {
         SCOPED_TRACE(testing::Message() << "copied before " << copiedBefore << ", asks a copy " << asksCopy);
         emptyHome();
         // The writes run in children, since a copy of this process would lack the threads that they start.
-        runInChild([copiedBefore = copiedBefore] { importOldPhotoInAlbum(copiedBefore); });
+        runInChild([copiedBefore = copiedBefore] {
+            importOldPhotoInAlbum(copiedBefore);
+            // A stored thumbnail that describing the file again would not give.
+            const auto record = RVAPVInfo::recordsWithType().front();
+            record->setThumbnailData(library::thumbnailDataOf(plainPicture({148, 148}, Qt::yellow)));
+            ASSERT_TRUE(record->saveToDB());
+        });
         const int itemID = RVAPVInfo::recordsWithType().front()->itemID();
         const auto stored = [&] {
             const auto now = RVAPVInfo::apvInfoWithItemID(itemID);
             return std::tuple(base::readFile(now->filePath()), now->deminsions(), now->thumbnailData(),
-                              now->savedToCameraRoll());
+                              now->savedToCameraRoll(), now->modifiedTime());
         };
         const auto before = stored();
         RVDBMgr::instance().close();
