@@ -10,30 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 
 namespace library {
 namespace {
-
-/// Gives the file at `from` the name `to` in one step, never over another file and never by a copy, which would put
-/// an unsynced file under the name bit by bit: where the two lie on different disks, it fails.
-bool takeFreeName(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    // A file system that cannot rename so refuses a link to an existing name all the same.
-    if (::link(source.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(source.constData());
-    return true;
-}
 
 /// Straight into the file: a partial file that a run leaves is known by its place, and goes at the next start.
 bool writeWhole(const QString& path, const QByteArray& contents) {
@@ -176,7 +156,8 @@ bool ItemWrite::finish() {
             return true;
     }
     RVAsynPhotoObserver::instance().finishProcessing(*record_);
-    for (const QString& path : {kept, note, earlierCopy})
+    // The partial file too, which a file system that names by a link may have left beside the item's.
+    for (const QString& path : {kept, note, earlierCopy, partialFilePath(itemID)})
         base::removePath(path);
     return true;
 }
@@ -195,7 +176,7 @@ bool ItemWrite::land() {
 
 bool ItemWrite::moveIn(const QString& target) {
     // Never over another file: a name that an upload brings may be taken meanwhile.
-    if (!base::syncFile(movedFrom_) || !takeFreeName(movedFrom_, target))
+    if (!base::syncFile(movedFrom_) || base::takeFreeName(movedFrom_, target) != base::Naming::Named)
         return false;
     base::syncFolder(mediaPath());
     return true;
@@ -205,7 +186,7 @@ bool ItemWrite::renamePartialFile(const QString& target) {
     const QString partial = partialFilePath(record_->itemID());
     // One rename either way, never a copy: a copy whose partial file then stays would have replaced the item's file
     // while the write reports that it failed.
-    if (!(isNew_ ? takeFreeName(partial, target)
+    if (!(isNew_ ? base::takeFreeName(partial, target) == base::Naming::Named
                  : std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0))
         return false;
     base::syncFolder(mediaPath());

@@ -17,10 +17,21 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
+}
+
+/// Whether both paths name one file.
+bool isSameFile(const QString& first, const QString& second) {
+    struct stat one {};
+    struct stat other {};
+    return ::stat(QFile::encodeName(first).constData(), &one) == 0 &&
+           ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 }  // namespace
@@ -139,8 +150,10 @@ void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
                 base::removePath(path);
         }
     };
-    // The file is renamed into place whole, after the record and the album's bytes were stored.
-    const bool landed = !base::fileExists(partial) && beside.isEmpty();
+    // The file is renamed into place whole, after the record and the album's bytes were stored. A partial file that
+    // kept its name beside the item's, where the file system took the name by a link, is the item's file itself.
+    const bool hasOwnPartialFile = base::fileExists(partial) && !isSameFile(partial, record.filePath());
+    const bool landed = !hasOwnPartialFile && beside.isEmpty();
     if (!base::fileExists(record.filePath())) {
         forgetWrite();
         discard(itemID);

@@ -68,20 +68,29 @@ void saveNewItem(const QString& fileName, const QByteArray& file) {
 }
 
 TEST(Writes, ANewItemIsThereWholeWithItsAlbumsCopyOrNotAtAll) {
-    const auto save = [] { saveNewItem("IMG_1.jpg", kNewFile); };
-    int landed = 0;
-    const int steps = killAtEachStep([] {}, save,
-                                     [&](int step) {
-                                         const auto item = theItem();
-                                         if (!item)
-                                             return;
-                                         ++landed;
-                                         EXPECT_EQ(base::readFile(item->filePath()), kNewFile) << step;
-                                         EXPECT_EQ(item->deminsions(), QSizeF(400, 300)) << step;
-                                         expectCopiedOnce(*item);
-                                     });
-    EXPECT_GT(landed, 2);
-    EXPECT_GT(steps - landed, 2);
+    // Also where the file system cannot rename without replacing, so that the file takes its name by a link, and
+    // where it then keeps the partial file's name for a while.
+    for (const int linked : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "linked " << linked);
+        const auto save = [linked] {
+            diskcalls::refuseNoReplaceRenames(linked > 0);
+            diskcalls::refuseNextUnlink(linked > 1 ? "PartialFiles" : "");
+            saveNewItem("IMG_1.jpg", kNewFile);
+        };
+        int landed = 0;
+        const int steps = killAtEachStep([] {}, save,
+                                         [&](int step) {
+                                             const auto item = theItem();
+                                             if (!item)
+                                                 return;
+                                             ++landed;
+                                             EXPECT_EQ(base::readFile(item->filePath()), kNewFile) << step;
+                                             EXPECT_EQ(item->deminsions(), QSizeF(400, 300)) << step;
+                                             expectCopiedOnce(*item);
+                                         });
+        EXPECT_GT(landed, 2);
+        EXPECT_GT(steps - landed, 2);
+    }
 }
 
 TEST(Writes, TwoItemsWhoseAlbumCopiesAreAlikeGetACopyEach) {

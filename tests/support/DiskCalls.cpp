@@ -14,6 +14,8 @@ namespace {
 
 std::array<std::atomic<Listener>, 4> listeners{};
 std::atomic<const char*> refusedFragment{nullptr};
+std::atomic<bool> refusesNoReplace{false};
+std::atomic<const char*> refusedUnlinks{nullptr};
 
 template <typename Function>
 Function* real(const char* name) {
@@ -39,10 +41,29 @@ bool isRefused(const char* path) {
     return true;
 }
 
+/// Whether this unlink of `path` is to fail; sets errno when it is.
+bool isUnlinkRefused(const char* path) {
+    const char* const fragment = refusedUnlinks.load();
+    if (fragment == nullptr || *fragment == '\0' || path == nullptr || std::strstr(path, fragment) == nullptr)
+        return false;
+    if (refusedUnlinks.exchange(nullptr) != fragment)
+        return false;
+    errno = EBUSY;
+    return true;
+}
+
 }  // namespace
 
 void refuseNamesAcrossDisks(const char* fragment) {
     refusedFragment = fragment;
+}
+
+void refuseNoReplaceRenames(bool refused) {
+    refusesNoReplace = refused;
+}
+
+void refuseNextUnlink(const char* fragment) {
+    refusedUnlinks = fragment;
 }
 
 void listen(Listener listener) {
@@ -59,8 +80,10 @@ void listen(Listener listener) {
 
 using test::diskcalls::Call;
 using test::diskcalls::isRefused;
+using test::diskcalls::isUnlinkRefused;
 using test::diskcalls::Kind;
 using test::diskcalls::real;
+using test::diskcalls::refusesNoReplace;
 using test::diskcalls::tell;
 
 extern "C" {
@@ -85,6 +108,10 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     static auto* const function = real<int(int, const char*, int, const char*, unsigned)>("renameat2");
     if (isRefused(from))
         return -1;
+    if (flags != 0 && refusesNoReplace) {
+        errno = EINVAL;
+        return -1;
+    }
     return tell(function(fromFolder, from, toFolder, to, flags),
                 {.kind = Kind::Name, .folder = fromFolder, .path = from, .toFolder = toFolder, .to = to});
 }
@@ -107,6 +134,8 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 
 int unlink(const char* path) noexcept {
     static auto* const function = real<int(const char*)>("unlink");
+    if (isUnlinkRefused(path))
+        return -1;
     return tell(function(path), {.kind = Kind::Unlink, .folder = AT_FDCWD, .path = path});
 }
 

@@ -31,4 +31,12 @@ void listen(Listener listener);
 /// with EXDEV before it is made, as between two disks. One fragment at a time; the caller keeps it alive.
 void refuseNamesAcrossDisks(const char* fragment);
 
+/// From now on, until called again with false, a rename that refuses to replace a file fails with EINVAL, as on a file
+/// system that cannot rename so.
+void refuseNoReplaceRenames(bool refused);
+
+/// The next unlink of a path that holds `fragment` fails with EBUSY; an empty fragment refuses none. One fragment at a
+/// time; the caller keeps it alive.
+void refuseNextUnlink(const char* fragment);
+
 }  // namespace test::diskcalls

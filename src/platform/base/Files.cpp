@@ -89,6 +89,24 @@ bool moveFile(const QString& from, const QString& to) {
     return copyFile(from, to) && QFile::remove(from) && syncFolderOf(from);
 }
 
+Naming takeFreeName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && errno == EINVAL) {
+        // A file system that cannot rename so refuses a link to an existing name all the same.
+        result = ::link(source.constData(), target.constData());
+        if (result == 0 && ::unlink(source.constData()) != 0) {
+            const int error = errno;
+            logWarning("%@ took the name %@ but kept its own: %@", from, to,
+                       QString::fromLocal8Bit(std::strerror(error)));
+        }
+    }
+    if (result == 0)
+        return Naming::Named;
+    return errno == EEXIST ? Naming::Taken : Naming::Failed;
+}
+
 bool syncFile(const QString& path) {
     return syncPath(path, 0, ::fdatasync, "file");
 }

@@ -25,6 +25,18 @@ bool writeFile(const QString& path, const QByteArray& contents, FileAccess acces
 bool copyFile(const QString& from, const QString& to);
 bool moveFile(const QString& from, const QString& to);
 
+/// How takeFreeName() went.
+enum class Naming {
+    Named,   ///< the file has the name
+    Taken,   ///< another file has the name already
+    Failed,  ///< anything else, across two disks included
+};
+/// Gives the file at `from` the name `to` in one step, never over another file and never by a copy, which would put an
+/// unsynced file under the name bit by bit. Where the file system cannot rename so, the file is linked to the name and
+/// then loses the old one; should that unlink fail, it is Named all the same, with both names, which is logged: a
+/// caller must then not take what is left at `from` for a file of its own.
+Naming takeFreeName(const QString& from, const QString& to);
+
 /// Makes what was written to the file last through a power cut, as it must before the file takes a name that a
 /// reader trusts. Logs why it failed.
 bool syncFile(const QString& path);

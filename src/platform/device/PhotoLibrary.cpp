@@ -112,8 +112,6 @@ qint64 takeNumber(const QDir& folder, const QString& suffix) {
     return last;
 }
 
-enum class Naming { Named, Taken, Failed };
-
 /// A file being written in the album. It has no name until it takes one where the file system allows it, else a
 /// hidden one, so that neither a failure nor a kill leaves anything that a scan lists.
 class PendingFile {
@@ -141,27 +139,20 @@ public:
     bool isOpen() const { return opened_; }
     QFile& file() { return file_; }
 
-    /// Gives the file its name in one step, never replacing a file that has it.
-    Naming takeName(const QString& path) {
-        const QByteArray target = QFile::encodeName(path);
-        int result = 0;
-        if (hiddenPath_.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
-            result = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW);
-        } else {
-            result = ::renameat2(AT_FDCWD, hiddenPath_.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-            if (result != 0 && errno == EINVAL) {
-                // A file system that cannot rename so refuses a link to an existing name all the same.
-                result = ::link(hiddenPath_.constData(), target.constData());
-                if (result == 0)
-                    ::unlink(hiddenPath_.constData());
-            }
-            if (result == 0)
+    /// Gives the file its name in one step, never replacing a file that has it. A hidden name that it keeps beside,
+    /// should the file system refuse to take it away, is one that no scan lists.
+    base::Naming takeName(const QString& path) {
+        if (!hiddenPath_.isEmpty()) {
+            const base::Naming naming = base::takeFreeName(QFile::decodeName(hiddenPath_), path);
+            if (naming == base::Naming::Named)
                 hiddenPath_.clear();
+            return naming;
         }
-        if (result == 0)
-            return Naming::Named;
-        return errno == EEXIST ? Naming::Taken : Naming::Failed;
+        const QByteArray target = QFile::encodeName(path);
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return base::Naming::Named;
+        return errno == EEXIST ? base::Naming::Taken : base::Naming::Failed;
     }
 
 private:
@@ -196,10 +187,10 @@ PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& be
         const QString path = folder.filePath(QString::asprintf("IMG_%04lld.", takeNumber(folder, suffix)) + suffix);
         if (beforeNaming && !beforeNaming(path))
             return PhotoLibraryError::WriteFailed;
-        const Naming naming = pending.takeName(path);
-        if (naming == Naming::Taken)
+        const base::Naming naming = pending.takeName(path);
+        if (naming == base::Naming::Taken)
             continue;
-        if (naming == Naming::Failed)
+        if (naming == base::Naming::Failed)
             return PhotoLibraryError::WriteFailed;
         // Reported as saved only once the name lasts, and else not left for a later look to find.
         if (!base::syncFolder(folder.path())) {
