@@ -27,6 +27,13 @@ bool writeWhole(const QString& path, const QByteArray& contents) {
     return false;
 }
 
+/// After a file has taken its name in the media folder: a folder whose names cannot be made to last is logged, and
+/// the write goes on. Failing it then would abandon an item whose file is named, which leaves a file without its
+/// record, or an old record over a replaced file, the lesser harm being a name that a power cut may still take away.
+void keepNames() {
+    base::syncFolder(mediaPath());
+}
+
 bool haveSameContents(const QString& first, const QString& second) {
     constexpr qint64 kBlock = 1 << 20;
     QFile one(first), other(second);
@@ -178,7 +185,7 @@ bool ItemWrite::moveIn(const QString& target) {
     // Never over another file: a name that an upload brings may be taken meanwhile.
     if (!base::syncFile(movedFrom_) || base::takeFreeName(movedFrom_, target) != base::Naming::Named)
         return false;
-    base::syncFolder(mediaPath());
+    keepNames();
     return true;
 }
 
@@ -189,7 +196,7 @@ bool ItemWrite::renamePartialFile(const QString& target) {
     if (!(isNew_ ? base::takeFreeName(partial, target) == base::Naming::Named
                  : std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0))
         return false;
-    base::syncFolder(mediaPath());
+    keepNames();
     return true;
 }
 

@@ -192,7 +192,8 @@ PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& be
             continue;
         if (naming == base::Naming::Failed)
             return PhotoLibraryError::WriteFailed;
-        // Reported as saved only once the name lasts, and else not left for a later look to find.
+        // Reported as saved only once the name lasts, and else not left for a later look to find: unlike a library
+        // write's file, which its stored record already names, nothing refers to the copy yet.
         if (!base::syncFolder(folder.path())) {
             QFile::remove(path);
             return PhotoLibraryError::WriteFailed;
