@@ -133,12 +133,13 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
 void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
     const int itemID = record.itemID();
     const QString partial = library::partialFilePath(itemID);
-    // An older build wrote the partial file beside the item; a file of that name is ours only where no item has it.
+    // An older build wrote the partial file beside the item; a file of that name is ours only where no item has it,
+    // and where this build's write left no partial file of its own, as a user's file can outlive its record.
     const QString besideName = record.fileName() + QStringLiteral(".part");
-    const QString beside =
-        base::fileExists(library::mediaPath(besideName)) && !RVAPVInfo::apvInfoWithFileName(besideName)
-            ? library::mediaPath(besideName)
-            : QString();
+    const QString beside = !base::fileExists(partial) && base::fileExists(library::mediaPath(besideName)) &&
+                                   !RVAPVInfo::apvInfoWithFileName(besideName)
+                               ? library::mediaPath(besideName)
+                               : QString();
     const QString kept = library::keptAlbumCopyPath(itemID);
     const QString note = library::albumCopyNotePath(itemID);
     const QString earlierCopy = library::earlierCopyMarkPath(itemID);

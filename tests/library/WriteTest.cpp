@@ -422,16 +422,23 @@ TEST(Writes, AFileNamedLikeAPartialOneIsTheUsersWhenAWriteIsKilled) {
 // An older build wrote an item's next file beside it, with ".part" added to its name.
 TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
     const QString beside = library::mediaPath("IMG_1.jpg.part");
-    for (const bool isUsers : {false, true}) {
-        SCOPED_TRACE(isUsers ? "a file of the library" : "the older build's");
+    enum class Beside { OlderBuilds, Users, UsersWithoutRecord };
+    for (const Beside kind : {Beside::OlderBuilds, Beside::Users, Beside::UsersWithoutRecord}) {
+        SCOPED_TRACE(testing::Message() << "beside " << int(kind));
+        const bool isUsers = kind != Beside::OlderBuilds;
         emptyHome();
         runInChild([&] {
             importOldPhoto();
             const auto record = RVAPVInfo::recordsWithType().front();
-            if (isUsers)
+            if (kind == Beside::Users) {
                 importUserFile("IMG_1.jpg.part");
-            else
+            } else {
                 ASSERT_TRUE(base::writeFile(beside, kNewFile));
+            }
+            // A user's file whose record was deleted while the file stayed, beside a write of this build.
+            if (kind == Beside::UsersWithoutRecord) {
+                ASSERT_TRUE(base::writeFile(library::partialFilePath(record->itemID()), kNewFile));
+            }
             ASSERT_TRUE(base::writeFile(library::keptAlbumCopyPath(record->itemID()), kAlbumCopy));
             describe(*record);
             ASSERT_TRUE(record->saveToDB());
@@ -439,6 +446,14 @@ TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
         });
         startAgain();
         EXPECT_EQ(base::fileExists(beside), isUsers);
+        if (kind == Beside::UsersWithoutRecord) {
+            // The write never landed, and the user's file stays, as the file of no item.
+            RVDBMgr::instance().close();
+            EXPECT_EQ(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg")->deminsions(), QSizeF(64, 48));
+            EXPECT_TRUE(base::readFile(beside) == kNewFile);
+            EXPECT_FALSE(base::fileExists(library::partialFilePath(1)));
+            continue;
+        }
         EXPECT_EQ(expectSettledLibrary().size(), isUsers ? 2U : 1U);
         // A write whose partial file is not there has landed.
         if (!isUsers) {
