@@ -132,29 +132,22 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
 
 void RVAsynPhotoObserver::settleWrite(RVAPVInfo& record) {
     const int itemID = record.itemID();
+    // Only what lies in the library's own folders under the item's number is the write's. An older build wrote its
+    // partial file beside the item, with ".part" added to its name, but a file of that name may as well be the
+    // user's, copied in or left by a delete of its record: it stays, and the record stays as that build stored it.
     const QString partial = library::partialFilePath(itemID);
-    // An older build wrote the partial file beside the item; a file of that name is ours only where no item has it,
-    // and where this build's write left no partial file of its own, as a user's file can outlive its record.
-    const QString besideName = record.fileName() + QStringLiteral(".part");
-    const QString beside = !base::fileExists(partial) && base::fileExists(library::mediaPath(besideName)) &&
-                                   !RVAPVInfo::apvInfoWithFileName(besideName)
-                               ? library::mediaPath(besideName)
-                               : QString();
     const QString kept = library::keptAlbumCopyPath(itemID);
     const QString note = library::albumCopyNotePath(itemID);
     const QString earlierCopy = library::earlierCopyMarkPath(itemID);
     // Each step below leaves what a start after a kill settles the same way: the partial file goes only once the
     // record is as it is to stay, and the album's bytes before it, since a write without either has landed.
     const auto forgetWrite = [&] {
-        for (const QString& path : {kept, note, earlierCopy, partial, beside}) {
-            if (!path.isEmpty())
-                base::removePath(path);
-        }
+        for (const QString& path : {kept, note, earlierCopy, partial})
+            base::removePath(path);
     };
     // The file is renamed into place whole, after the record and the album's bytes were stored. A partial file that
     // kept its name beside the item's, where the file system took the name by a link, is the item's file itself.
-    const bool hasOwnPartialFile = base::fileExists(partial) && !isSameFile(partial, record.filePath());
-    const bool landed = !hasOwnPartialFile && beside.isEmpty();
+    const bool landed = !base::fileExists(partial) || isSameFile(partial, record.filePath());
     if (!base::fileExists(record.filePath())) {
         forgetWrite();
         discard(itemID);

@@ -419,24 +419,29 @@ TEST(Writes, AFileNamedLikeAPartialOneIsTheUsersWhenAWriteIsKilled) {
                    });
 }
 
-// An older build wrote an item's next file beside it, with ".part" added to its name.
-TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
+// An older build wrote an item's next file beside it, with ".part" added to its name. A start cannot tell such a file
+// from a user's, so it keeps it, and settles the write by what the library's own folders hold.
+TEST(Writes, AStartKeepsAFileThatAnOlderBuildMayHaveLeftBesideItsItem) {
     const QString beside = library::mediaPath("IMG_1.jpg.part");
-    enum class Beside { OlderBuilds, Users, UsersWithoutRecord };
-    for (const Beside kind : {Beside::OlderBuilds, Beside::Users, Beside::UsersWithoutRecord}) {
-        SCOPED_TRACE(testing::Message() << "beside " << int(kind));
-        const bool isUsers = kind != Beside::OlderBuilds;
+    struct Case {
+        const char* what;
+        bool isItem;
+        bool hasOwnPartialFile;
+    };
+    const Case cases[] = {
+        {"no item's", false, false}, {"an item's", true, false}, {"beside a partial file", false, true}};
+    for (const Case& kind : cases) {
+        SCOPED_TRACE(kind.what);
         emptyHome();
         runInChild([&] {
             importOldPhoto();
             const auto record = RVAPVInfo::recordsWithType().front();
-            if (kind == Beside::Users) {
+            if (kind.isItem) {
                 importUserFile("IMG_1.jpg.part");
             } else {
                 ASSERT_TRUE(base::writeFile(beside, kNewFile));
             }
-            // A user's file whose record was deleted while the file stayed, beside a write of this build.
-            if (kind == Beside::UsersWithoutRecord) {
+            if (kind.hasOwnPartialFile) {
                 ASSERT_TRUE(base::writeFile(library::partialFilePath(record->itemID()), kNewFile));
             }
             ASSERT_TRUE(base::writeFile(library::keptAlbumCopyPath(record->itemID()), kAlbumCopy));
@@ -444,22 +449,59 @@ TEST(Writes, AStartUndoesAWriteThatAnOlderBuildLeftBesideItsItem) {
             ASSERT_TRUE(record->saveToDB());
             RVAsynPhotoObserver::instance().addProcessingItem(record->itemID());
         });
+        const auto besideFile = base::readFile(beside);
         startAgain();
-        EXPECT_EQ(base::fileExists(beside), isUsers);
-        if (kind == Beside::UsersWithoutRecord) {
-            // The write never landed, and the user's file stays, as the file of no item.
-            RVDBMgr::instance().close();
-            EXPECT_EQ(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg")->deminsions(), QSizeF(64, 48));
-            EXPECT_TRUE(base::readFile(beside) == kNewFile);
-            EXPECT_FALSE(base::fileExists(library::partialFilePath(1)));
-            continue;
-        }
-        EXPECT_EQ(expectSettledLibrary().size(), isUsers ? 2U : 1U);
-        // A write whose partial file is not there has landed.
-        if (!isUsers) {
-            EXPECT_EQ(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg")->deminsions(), QSizeF(64, 48));
-            EXPECT_TRUE(savedPhotos().isEmpty());
-        }
+        EXPECT_TRUE(base::readFile(beside) == besideFile);
+        if (!kind.isItem)
+            base::removePath(beside);
+        EXPECT_EQ(expectSettledLibrary().size(), kind.isItem ? 2U : 1U);
+        // Without a partial file of its own the write has landed: the record stays as it was stored, and the album
+        // gets the copy that was asked. With one, the old file is described again.
+        const auto item = RVAPVInfo::apvInfoWithFileName("IMG_1.jpg");
+        EXPECT_EQ(item->deminsions(), kind.hasOwnPartialFile ? QSizeF(64, 48) : QSizeF(400, 300));
+        EXPECT_EQ(item->savedToCameraRoll(), !kind.hasOwnPartialFile);
+        EXPECT_EQ(albumCopiesOf(kAlbumCopy), kind.hasOwnPartialFile ? 0 : 1);
+    }
+}
+
+// A file named like the item's with ".part" added, which no record has: a file copied into the media folder by hand,
+// or one whose record a delete took away. A start never takes it for a partial file, whatever step a kill cut.
+TEST(Writes, AFileNamedLikeAPartialOneWithoutARecordOutlivesAKilledWrite) {
+    const QString users = library::mediaPath("IMG_1.jpg.part");
+    const QByteArray usersBytes = "a file of the user's";
+    const auto keepUsersFile = [&] { ASSERT_TRUE(base::writeFile(users, usersBytes)); };
+    const auto expectUsersFile = [&](int step) {
+        EXPECT_TRUE(base::readFile(users) == usersBytes) << step;
+        // The file of no item, which the library's checks below would count.
+        base::removePath(users);
+    };
+    {
+        SCOPED_TRACE("a new item");
+        killAtEachStep(
+            keepUsersFile, [] { saveNewItem("IMG_1.jpg", kNewFile); },
+            [&](int step) {
+                expectUsersFile(step);
+                if (const auto item = theItem())
+                    expectCopiedOnce(*item);
+            });
+    }
+    for (const Overwrite& kind : kOverwrites) {
+        if (testing::Test::HasFailure())
+            return;
+        SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
+        int replaced = 0;
+        const int steps = killAtEachStep(
+            [&] {
+                importOldPhotoInAlbum(kind.copiedBefore);
+                keepUsersFile();
+            },
+            [&] { overwrite(kind.asksCopy); },
+            [&](int step) {
+                expectUsersFile(step);
+                replaced += expectReplacedOrAsItWas(kind, step);
+            });
+        EXPECT_GT(replaced, 2);
+        EXPECT_GT(steps - replaced, 1);
     }
 }
 
