@@ -14,6 +14,7 @@
 #include "platform/base/Text.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/ui/Alert.h"
+#include "screens/camera/session/CaptureRules.h"
 
 namespace app {
 namespace {
@@ -89,6 +90,7 @@ void CaptureServices::asycPhotoWillRetry(QVariantMap& captureInfo) {
     std::ignore = record.insertPlaceholder("IMG_%d.jpg");
 
     photo[kRMKMediaSessionPropertyFilePath] = record.fileName();
+    photo[kRMKMediaSessionPropertyPartialFilePath] = camera::photoPartialFilePath(record);
     captureInfo[kRMKMediaSessionPropertyPhotoDictionary] = photo;
     captureInfo[kRMKMediaSessionPropertyReservedDictionary] =
         QVariantMap{{kReservedItemIDKey, QString::number(record.itemID())}};

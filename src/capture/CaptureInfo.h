@@ -9,6 +9,10 @@ inline const QString kRMKMediaSessionPropertyVideoDictionary = QStringLiteral("R
 // In both.
 /// A photo's name in Documents/DCIM, or a movie's full path.
 inline const QString kRMKMediaSessionPropertyFilePath = QStringLiteral("RMKMediaSessionPropertyFilePath");
+/// Where the file is written until it is whole, to take its name then: a place on the same disk that is the capture's
+/// alone, as whatever lies there is overwritten. A photo's path is relative to the Library folder, as the save queue
+/// keeps it; a movie's is a full path. Without it, nothing is written.
+inline const QString kRMKMediaSessionPropertyPartialFilePath = QStringLiteral("RMKMediaSessionPropertyPartialFilePath");
 /// 1, the default, is the large size.
 inline const QString kRMKMediaSessionPropertyQualityType = QStringLiteral("RMKMediaSessionPropertyQualityType");
 /// A device::Orientation as an int; 3 by default.

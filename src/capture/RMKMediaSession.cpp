@@ -155,6 +155,7 @@ void RMKMediaSession::preparePhoto(const QVariantMap& info) {
     const QVariantMap photo = info.value(kRMKMediaSessionPropertyPhotoDictionary).toMap();
     if (const auto output = firstOf<RMKMediaPhotoFileOutput>(outputs_)) {
         output->setFilePath(photo.value(kRMKMediaSessionPropertyFilePath).toString());
+        output->setPartialFilePath(photo.value(kRMKMediaSessionPropertyPartialFilePath).toString());
         output->setQualityType(qualityTypeOf(photo));
         output->setOrientation(orientationOf(photo));
         output->setLatitude(photo.value(kRMKMediaSessionPropertyLatitude).toFloat());
@@ -196,6 +197,7 @@ bool RMKMediaSession::startRecordingWithInfo(const QVariantMap& info) {
     movie->setVideoType(video.value(kRMKMediaSessionPropertyVideoType).toInt());
     movie->setQualityType(qualityTypeOf(video));
     movie->setFilePath(video.value(kRMKMediaSessionPropertyFilePath).toString());
+    movie->setPartialFilePath(video.value(kRMKMediaSessionPropertyPartialFilePath).toString());
     movie->setDegree(video.value(kRMKMediaSessionPropertyVideoDegree).toDouble());
     movie->setSize(camera ? sizeOfPreset(camera->sessionPreset(), camera->position(), SizeType::Preview) : QSize(0, 0));
     movie->startExport(info);

@@ -7,7 +7,6 @@
 #include "library/RVAPVInfo.h"
 #include "library/RVDBMgr.h"
 #include "library/RVSaveToTool.h"
-#include "platform/av/MovieWriter.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
@@ -121,8 +120,9 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
                         settleWrite(*record);
                     return;
                 }
-                if (record)
-                    base::removePath(av::partialMoviePath(record->filePath()));
+                // The camera writes into the item's own partial file, so a file beside the item's name, however it
+                // is named, is none of its own.
+                base::removePath(library::partialFilePath(itemID));
                 if (isItemStillInProcessing(itemID))
                     complete(itemID, true);
             });

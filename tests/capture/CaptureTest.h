@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureInfo.h"
 #include "capture/outputs/RMKMediaPhotoFileOutput.h"
 #include "capture/saving/RMKAsycPhoto.h"
 #include "platform/base/Clock.h"
@@ -13,7 +14,18 @@
 
 class CaptureTest : public testing::Test {
 protected:
+    CaptureTest() { saves.setDelegate(&retries); }
     void TearDown() override { test::settle(); }
+
+    /// Gives a photo that the queue takes up again a partial file of its name, as the application gives it one.
+    struct Retries : base::Object, RMKAsycPhotoDelegate {
+        void asycPhotoWillRetry(QVariantMap& captureInfo) override {
+            QVariantMap photo = captureInfo[kRMKMediaSessionPropertyPhotoDictionary].toMap();
+            photo[kRMKMediaSessionPropertyPartialFilePath] =
+                "PartialFiles/" + photo[kRMKMediaSessionPropertyFilePath].toString();
+            captureInfo[kRMKMediaSessionPropertyPhotoDictionary] = photo;
+        }
+    };
 
     /// Puts a picture before both cameras.
     static void show(const QImage& picture) {
@@ -50,5 +62,6 @@ protected:
 
     base::ManualClock clock;
     test::CameraRig rig;
+    Retries retries;
     RMKAsycPhoto& saves = RMKAsycPhoto::asycManager();
 };

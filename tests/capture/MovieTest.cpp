@@ -86,6 +86,7 @@ TEST_F(Movie, TakesFramesThatComeInABurstForNoFault) {
     output->setVideoType(RMKMediaVideoFileOutput::VideoTrack);
     output->setSize({64, 48});
     output->setFilePath(path);
+    output->setPartialFilePath(test::scratchPath("partial/movie"));
     const Listener listener;
     output->startExport();
     // A late frame and the next one a moment after it, as the camera's timer gives them on a busy machine.
@@ -113,7 +114,9 @@ TEST_F(Movie, OneStoppedBeforeItsFirstFrameEndsQuietly) {
     // The session still says that there is no movie, so that its record goes.
     EXPECT_THAT(rig.heard(kRMKMediaSessionVideoDidFailedNotification), ElementsAre(rig.movieInfo(path)));
     EXPECT_FALSE(base::fileExists(path));
-    EXPECT_FALSE(base::fileExists(av::partialMoviePath(path)));
+    EXPECT_FALSE(base::fileExists(rig.movieInfo(path)[kRMKMediaSessionPropertyVideoDictionary]
+                                      .toMap()[kRMKMediaSessionPropertyPartialFilePath]
+                                      .toString()));
     EXPECT_THAT(Listener::heard(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "CaptureTest.h"
+#include "capture/saving/SnapshotKeys.h"
 #include "capture/saving/StillFiles.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
@@ -7,6 +8,7 @@
 #include "platform/gl/RenderScope.h"
 #include "platform/image/Codec.h"
 #include "render/RVCategory.h"
+#include "support/DiskOrder.h"
 #include "support/Exiftool.h"
 #include "support/Process.h"
 
@@ -257,6 +259,34 @@ TEST_F(Photo, CancellingAllStopsOnlyARunningSaveWhichThenStartsAgain) {
     EXPECT_EQ(saves.requestCount(), 0);
 }
 
+// The media folder holds the user's files too, of any name: one like the photo's with ".part" added, or the photo's own
+// where an upload took it first.
+TEST_F(Photo, IsWrittenAwayFromTheMediaFolderAndNamedNeverOverAnotherFile) {
+    const QString path = RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg");
+    const QString partial = base::libraryPath("PartialFiles/a.jpg");
+    ASSERT_TRUE(base::writeFile(path + ".part", "a user's"));
+    rig.startPhoto();
+    {
+        const test::DiskOrder order;
+        EXPECT_LT(meanDifference(shoot("a.jpg"), scene), 6);
+        EXPECT_TRUE(order.landedLasting(path));
+        const auto canonical = [](const QString& file) {
+            return QFileInfo(QFileInfo(file).path()).canonicalFilePath() + '/' + QFileInfo(file).fileName();
+        };
+        EXPECT_THAT(order.events(), testing::Contains("name " + canonical(partial) + " -> " + canonical(path)));
+    }
+    EXPECT_EQ(base::readFile(path + ".part"), "a user's");
+    EXPECT_FALSE(base::fileExists(partial));
+
+    const QString uploaded = RMKMediaPhotoFileOutput::pathOfPhoto("b.jpg");
+    ASSERT_TRUE(base::writeFile(uploaded, "an upload"));
+    EXPECT_FALSE(capture::writeAndConfirm(uploaded, base::libraryPath("PartialFiles/b.jpg"), jpegOf(scene)));
+    EXPECT_EQ(base::readFile(uploaded), "an upload");
+    EXPECT_THAT(QDir(base::libraryPath("PartialFiles")).entryList(QDir::Files), IsEmpty());
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
+                testing::UnorderedElementsAre("a.jpg", "a.jpg.part", "b.jpg"));
+}
+
 TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {
     // An earlier run wrote this photo, but ended before its request was taken off the list.
     rig.startPhoto();
@@ -379,6 +409,35 @@ TEST_F(Photo, AStillWhoseSaveThrewIsSavedOnceThoughItCannotBeRenamed) {
                   isWritten ? QStringList{"written.jpg"} : QStringList());
         EXPECT_EQ(stills().contains(still), !isWritten);
     }
+}
+
+// An older build wrote a photo beside its name, and its list says nothing of a partial file.
+TEST_F(Photo, ARequestThatNamesNoPartialFileIsTakenUpAsARetry) {
+    const QString list = RMKAsycPhoto::requestPlistPath();
+    rig.startPhoto();
+    saves.pauseQueue();
+    shoot("a.jpg");
+    QVariantMap entry = base::readPlist(list).toList().at(0).toMap();
+    const QString still = RMKAsycPhoto::absoluteAsycTempFolderPath() + '/' + stills().at(0);
+    const QByteArray jpeg = *base::readFile(still);
+    saves.resumeQueue();
+    test::settle();
+
+    QVariantMap request = entry["RequestInfo"].toMap();
+    QVariantMap info = request[kRMKMediaSessionSessionInfoForAsyncSave].toMap();
+    QVariantMap dictionary = info[kRMKMediaSessionPropertyPhotoDictionary].toMap();
+    ASSERT_EQ(dictionary.take(kRMKMediaSessionPropertyPartialFilePath), "PartialFiles/a.jpg");
+    info[kRMKMediaSessionPropertyPhotoDictionary] = dictionary;
+    request[kRMKMediaSessionSessionInfoForAsyncSave] = info;
+    entry["RequestInfo"] = request;
+    base::removePath(RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg"));
+    base::writeFile(still, jpeg);
+    base::writePlist(list, QVariantList{entry});
+    saves.loadRequestListFromPlist();
+    test::settle();
+    EXPECT_LT(meanDifference(photo("a.jpg"), scene), 6);
+    EXPECT_EQ(saves.requestCount(), 0);
+    EXPECT_THAT(stills(), IsEmpty());
 }
 
 TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {

@@ -85,7 +85,7 @@ TEST_F(Processing, ASaveThatOutlivedItsDatabaseStillGetsARecord) {
 
 TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     writePhoto(addRecord("IMG_1.jpg")->filePath());
-    const QString unfinished = addRecord("MOV_2.mov", RVAPVInfo::Type::Video)->filePath() + ".part";
+    const QString unfinished = library::partialFilePath(addRecord("MOV_2.mov", RVAPVInfo::Type::Video)->itemID());
     base::writeFile(unfinished, "half a recording");
     addRecord("IMG_3.jpg");
     base::writeFile(addRecord("MOV_1.mov", RVAPVInfo::Type::Video)->filePath(), "cut short");
@@ -99,6 +99,35 @@ TEST_F(Processing, LeftoversOfAnEarlierRunAreCompletedOrRemoved) {
     EXPECT_THAT(announced, ElementsAre("1", "4"));
     EXPECT_FALSE(base::fileExists(unfinished));
     EXPECT_TRUE(savedPhotos().isEmpty());
+}
+
+// An upload may give a user's file any name, one like a capture's with ".part" added too.
+TEST_F(Processing, AStartLeavesAUsersFileNamedLikeACaptureWithPartAdded) {
+    const auto movie = addRecord("MOV_1.mov", RVAPVInfo::Type::Video);
+    const auto photo = addRecord("IMG_1.jpg");
+    QStringList users;
+    for (const auto& capture : {movie, photo}) {
+        RVAPVInfo upload;
+        upload.setType(RVAPVInfo::Type::Photo);
+        upload.setFileName(capture->fileName() + ".part");
+        writePhoto(upload.filePath());
+        ASSERT_TRUE(upload.describeFile() && upload.saveToDB());
+        users << upload.fileName();
+        ASSERT_TRUE(base::writeFile(library::partialFilePath(capture->itemID()), "cut short"));
+    }
+    base::writePlist(library::processingListPath(), QVariantList{movie->itemID(), photo->itemID()});
+
+    observer.recoverLeftoverItems({});
+    settle();
+    for (const auto& capture : {movie, photo}) {
+        EXPECT_FALSE(RVAPVInfo::apvInfoWithItemID(capture->itemID())) << capture->fileName().toStdString();
+        EXPECT_FALSE(base::fileExists(library::partialFilePath(capture->itemID())))
+            << capture->fileName().toStdString();
+    }
+    for (const QString& name : users) {
+        EXPECT_TRUE(base::fileExists(library::mediaPath(name))) << name.toStdString();
+        EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName(name)) << name.toStdString();
+    }
 }
 
 // A kill between a capture's record and its place in the list leaves a record that nothing would finish.

@@ -52,6 +52,9 @@ public:
 
     const QString& filePath() const { return filePath_; }
     void setFilePath(const QString& path) { filePath_ = path; }
+    /// As kRMKMediaSessionPropertyPartialFilePath gives it.
+    const QString& partialFilePath() const { return partialFilePath_; }
+    void setPartialFilePath(const QString& path) { partialFilePath_ = path; }
     int qualityType() const { return qualityType_; }
     void setQualityType(int type) { qualityType_ = type; }
 
@@ -60,5 +63,6 @@ protected:
 
 private:
     QString filePath_;
+    QString partialFilePath_;
     int qualityType_ = kLargeQuality;
 };

@@ -96,8 +96,9 @@ RMKMemObject RMKMediaPhotoFileOutput::render() const {
 }
 
 void RMKMediaPhotoFileOutput::savePhoto(const RMKMemObject& picture) {
-    const bool written = !picture.isEmpty() && !filePath().isEmpty() &&
-                         capture::writeAndConfirm(pathOfPhoto(filePath()), encode(picture));
+    const bool written =
+        !picture.isEmpty() && !filePath().isEmpty() && !partialFilePath().isEmpty() &&
+        capture::writeAndConfirm(pathOfPhoto(filePath()), base::libraryPath(partialFilePath()), encode(picture));
     delegate().notify(&RMKMediaOutputDelegate::mediaPhotoFileOutputCompletion, written);
 }
 

@@ -3,8 +3,9 @@
 #include "capture/RMKMemObject.h"
 #include "capture/outputs/RMKMediaOutput.h"
 
-/// Renders the editor's scene at full size, turns it upright and writes it as a JPEG into Documents/DCIM. That happens
-/// in a session that the save queue has rebuilt; in the live one it only collects what the snapshot needs.
+/// Renders the editor's scene at full size, turns it upright and writes it as a JPEG into Documents/DCIM, by way of its
+/// partial file, whose path is relative to the Library folder. That happens in a session that the save queue has
+/// rebuilt; in the live one it only collects what the snapshot needs.
 class RMKMediaPhotoFileOutput : public RMKMediaFileOutput {
 public:
     RMKMediaPhotoFileOutput() : RMKMediaFileOutput(Type::PhotoFile) {}

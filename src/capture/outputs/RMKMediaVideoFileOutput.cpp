@@ -32,8 +32,9 @@ void RMKMediaVideoFileOutput::startExport(const QVariantMap& info) {
     if (videoType_ & AudioTrack)
         settings.audio.emplace();
     const bool hasTrack = settings.video || settings.audio;
-    recording_ =
-        Recording{.writer = hasTrack ? std::make_unique<av::MovieWriter>(filePath(), settings) : nullptr, .info = info};
+    recording_ = Recording{
+        .writer = hasTrack ? std::make_unique<av::MovieWriter>(filePath(), partialFilePath(), settings) : nullptr,
+        .info = info};
 }
 
 void RMKMediaVideoFileOutput::stopExport() {

@@ -12,7 +12,8 @@ struct AudioBuffer;
 class MovieWriter;
 }  // namespace av
 
-/// Records the frames and the sound as a movie at filePath(), a full path. A pause leaves no gap. Main thread.
+/// Records the frames and the sound as a movie at filePath(), by way of partialFilePath(), both full paths. A pause
+/// leaves no gap. Main thread.
 class RMKMediaVideoFileOutput : public RMKMediaFileOutput {
 public:
     /// The bits of setVideoType().

@@ -25,6 +25,15 @@ QString fileNameOf(const QVariantMap& captureInfo) {
         .toString();
 }
 
+/// An older build wrote the photo beside its name, and its requests say nothing of a partial file.
+bool namesPartialFile(const QVariantMap& captureInfo) {
+    return !captureInfo.value(kRMKMediaSessionPropertyPhotoDictionary)
+                .toMap()
+                .value(kRMKMediaSessionPropertyPartialFilePath)
+                .toString()
+                .isEmpty();
+}
+
 QVariantMap entryOf(const RMKPhotoRequest& request) {
     return {{kRequestInfo, request.userInfo()}, {kRequestTag, request.tag()}};
 }
@@ -123,7 +132,8 @@ void RMKAsycPhoto::loadRequestListFromPlist() {
             setAside.push_back(std::make_shared<RMKPhotoRequest>(stored.userInfo(), entry.value(kRequestTag).toInt()));
             continue;
         }
-        const bool isRetry = entry.value(kRequestUnwritten).toBool();
+        // A request without a partial file is given one as a retry is, with a new name.
+        const bool isRetry = entry.value(kRequestUnwritten).toBool() || !namesPartialFile(stored.captureInfo());
         loaded.push_back(std::make_shared<RMKPhotoRequest>(
             isRetry ? prepareRetry(stored.userInfo()) : stored.userInfo(), entry.value(kRequestTag).toInt()));
         loaded.back()->setQueue(this);

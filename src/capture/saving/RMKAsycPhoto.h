@@ -18,7 +18,8 @@ public:
     virtual void asycPhotoRequestDidFailed(RMKPhotoRequest& /*request*/) {}
     virtual void asycPhotoRequestDidCancelled(RMKPhotoRequest& /*request*/) {}
     /// A photo that an earlier run could not write is about to be tried again. Its failure was announced then, so its
-    /// name may have gone to another: the delegate may change the file name and the reserved dictionary.
+    /// name may have gone to another: the delegate may change the file name, the partial file and the reserved
+    /// dictionary. So is one whose request names no partial file.
     virtual void asycPhotoWillRetry(QVariantMap& /*captureInfo*/) {}
 
 protected:

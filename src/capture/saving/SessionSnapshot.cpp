@@ -93,6 +93,7 @@ RMKMediaSession::RMKMediaSession(const QVariantMap& snapshot)
 
     const auto output =
         std::make_shared<RMKMediaPhotoFileOutput>(snapshot.value(kRMKMediaSessionOutputsInfoForAsyncSave).toMap());
+    output->setPartialFilePath(photo.value(kRMKMediaSessionPropertyPartialFilePath).toString());
     output->setIsOptimizedForiPhone4S(photo.value(kRMKMediaSessionPropertyPhotoOptimizedForiPhone4S).toBool());
     output->setEffectIDs(photo.value(kRMKMedisSessionPropertyPhotoEffectIDsAttached).toString());
     output->setScale(

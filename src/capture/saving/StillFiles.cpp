@@ -24,6 +24,42 @@ namespace {
 constexpr int kLooks = 11;
 constexpr double kSecondsBeforeLook = 0.3;
 
+bool isThere(const QString& path) {
+    for (int look = 0; look < kLooks; ++look) {
+        if (!base::isMainThread())
+            base::sleepFor(kSecondsBeforeLook);
+        if (base::fileExists(path))
+            return true;
+    }
+    return false;
+}
+
+bool writeWhole(const QString& path, const QString& partialPath, const QByteArray& contents) {
+    if (!base::makeFolder(QFileInfo(path).absolutePath()) || !base::makeFolder(QFileInfo(partialPath).absolutePath()))
+        return false;
+    QFile partial(partialPath);
+    const bool written =
+        partial.open(QIODevice::WriteOnly | QIODevice::Truncate) && partial.write(contents) == contents.size();
+    if (!written || !base::syncFile(partial)) {
+        base::logWarning("Cannot write %@: %@", partialPath, partial.errorString());
+        partial.remove();
+        return false;
+    }
+    partial.close();
+    switch (base::takeFreeName(partialPath, path)) {
+    case base::Naming::Named: break;
+    case base::Naming::Taken:
+        base::logWarning("%@ was not written, as another file has taken its name", path);
+        partial.remove();
+        return false;
+    case base::Naming::Failed:
+        base::logWarning("Cannot give %@ the name %@", partialPath, path);
+        partial.remove();
+        return false;
+    }
+    return base::syncFolder(QFileInfo(path).absolutePath());
+}
+
 }  // namespace
 
 QString newStillPath() {
@@ -83,15 +119,11 @@ QVariantMap plainSnapshot(const QString& stillPath) {
 }
 
 bool writeAndConfirm(const QString& path, const QByteArray& contents) {
-    if (contents.isEmpty() || !base::writeFile(path, contents))
-        return false;
-    for (int look = 0; look < kLooks; ++look) {
-        if (!base::isMainThread())
-            base::sleepFor(kSecondsBeforeLook);
-        if (base::fileExists(path))
-            return true;
-    }
-    return false;
+    return !contents.isEmpty() && base::writeFile(path, contents) && isThere(path);
+}
+
+bool writeAndConfirm(const QString& path, const QString& partialPath, const QByteArray& contents) {
+    return !contents.isEmpty() && !partialPath.isEmpty() && writeWhole(path, partialPath, contents) && isThere(path);
 }
 
 }  // namespace capture

@@ -22,5 +22,9 @@ QVariantMap plainSnapshot(const QString& stillPath);
 
 /// Writes a picture file and answers whether it is there. A background thread gives the disk a moment first.
 bool writeAndConfirm(const QString& path, const QByteArray& contents);
+/// The same for a file of the library: written whole at `partialPath`, which is the writer's alone on the same disk,
+/// and synced; then it takes its name, never in place of a file that has it, and the name is synced in its folder.
+/// A partial file that is not named is removed.
+bool writeAndConfirm(const QString& path, const QString& partialPath, const QByteArray& contents);
 
 }  // namespace capture

@@ -44,7 +44,8 @@ QImage conformed(const QImage& picture, int rotation, const VideoSettings& setti
 
 std::optional<Error> write(const Composition& composition, const QString& path, std::atomic<double>& progress) {
     const MovieSettings settings = settingsFor(composition);
-    codec::MovieEncoder encoder(path, settings);
+    // Beside the movie, as an export goes to the Documents folder itself, where the library keeps none of its files.
+    codec::MovieEncoder encoder(path, path + QStringLiteral(".part"), settings);
     codec::PictureTrackReader pictures(composition);
     codec::SoundTrackReader sound(composition, 0);
 

@@ -46,8 +46,9 @@ struct MovieWriter::Job {
     void move(Status from, Status to) { status.compare_exchange_strong(from, to); }
 };
 
-MovieWriter::MovieWriter(const QString& path, const MovieSettings& settings) : job_(std::make_shared<Job>()) {
-    job_->encoder.emplace(path, settings, kRoomToFinishAMovie);
+MovieWriter::MovieWriter(const QString& path, const QString& partialPath, const MovieSettings& settings)
+    : job_(std::make_shared<Job>()) {
+    job_->encoder.emplace(path, partialPath, settings, kRoomToFinishAMovie);
     job_->giveUpOnError();
 }
 
@@ -131,13 +132,9 @@ void MovieWriter::cancel() {
     if (status() != Status::Writing)
         return;
     job_->move(Status::Writing, Status::Cancelled);
-    // The next recording may use the same path, so this one's file must be gone first.
+    // The next recording may use the same partial file, so this one's must be gone first.
     queue_.add([job = job_] { job->encoder.reset(); });
     queue_.waitUntilIdle();
-}
-
-QString partialMoviePath(const QString& path) {
-    return path + QStringLiteral(".part");
 }
 
 }  // namespace av

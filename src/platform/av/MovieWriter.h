@@ -9,14 +9,16 @@ namespace av {
 /// What a movie keeps in hand on the disk, ahead of what it has written, for its end.
 inline constexpr int64_t kRoomToFinishAMovie = 4 << 20;
 
-/// Records a QuickTime movie, encoding in the background. The file appears at its path only when it is complete.
-/// Main thread only.
+/// Records a QuickTime movie, encoding in the background. The file appears at its path only when it is complete, and
+/// never in place of another that has the name by then. Main thread only.
 class MovieWriter {
 public:
     enum class Status { Writing, Finishing, Completed, Failed, Cancelled };
 
-    /// A writer that cannot be set up is Failed at once.
-    MovieWriter(const QString& path, const MovieSettings& settings);
+    /// The movie lies at `partialPath` until it is complete: a place of the caller's on the same disk, which no file
+    /// but this movie's can have, since what is there is overwritten. What a killed process leaves there cannot be
+    /// played. A writer that cannot be set up is Failed at once.
+    MovieWriter(const QString& path, const QString& partialPath, const MovieSettings& settings);
     /// Cancels a movie that is being written; one that is finishing goes on.
     ~MovieWriter();
 
@@ -48,7 +50,7 @@ public:
     /// whether the movie is complete; one without a single frame is not.
     void finish(std::function<void(bool completed)> completion);
 
-    /// Leaves no file behind. Does nothing after finish().
+    /// Leaves no file behind, and removes nothing but the partial file. Does nothing after finish().
     void cancel();
 
 private:
@@ -61,8 +63,5 @@ private:
     std::optional<Seconds> start_;
     std::optional<int64_t> lastBeat_;
 };
-
-/// Where a movie lies until it is complete. What a killed process leaves there cannot be played.
-QString partialMoviePath(const QString& path);
 
 }  // namespace av

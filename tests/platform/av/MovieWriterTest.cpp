@@ -1,6 +1,7 @@
 #include "platform/av/MovieWriter.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Files.h"
 #include "support/DiskOrder.h"
 #include "support/FullDisk.h"
 #include "support/Movies.h"
@@ -52,17 +53,20 @@ protected:
         return result.value();
     }
 
-    QStringList files() const { return folder.entryList(QDir::Files); }
+    /// Those of the movie's folder and the partial file's.
+    QStringList files() const { return folder.entryList(QDir::Files) + QDir(partialFolder).entryList(QDir::Files); }
 
     base::ManualClock clock;
     QDir folder{test::scratchPath("movies")};
     QString path = folder.filePath("movie.mov");
+    QString partialFolder = test::scratchPath("partial");
+    QString partial = partialFolder + "/7";
 };
 
 TEST_F(Writing, MakesAScaledTurnedMovieThatOthersRead) {
     MovieSettings settings = kSettings;
     settings.video->rotation = 90;
-    MovieWriter writer(path, settings);
+    MovieWriter writer(path, partial, settings);
     EXPECT_FALSE(writer.appendVideo(frameOf(Qt::blue), kStart));
     writer.startSession(kStart);
     for (int i = 0; i < 3 * kFrameRate; ++i) {
@@ -71,6 +75,7 @@ TEST_F(Writing, MakesAScaledTurnedMovieThatOthersRead) {
     }
     EXPECT_FALSE(writer.appendVideo(frameOf(Qt::blue), kStart + 1));
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(partial));
     ASSERT_TRUE(finish(writer));
     EXPECT_EQ(files(), QStringList{"movie.mov"});
 
@@ -102,7 +107,7 @@ TEST_F(Writing, KeepsItsFrameRateWhenFramesComeInBursts) {
     for (int i = 0; i < kFrameRate; ++i)
         times.push_back(2 + i * kFrame + kJitter[i % kJitter.size()]);
 
-    MovieWriter writer(path, kSettings);
+    MovieWriter writer(path, partial, kSettings);
     writer.startSession(kStart);
     for (const Seconds time : times)
         writer.appendVideo(frameOf(Qt::red), kStart + time);
@@ -126,7 +131,7 @@ TEST_F(Writing, KeepsItsFrameRateWhenFramesComeInBursts) {
 }
 
 TEST_F(Writing, KeepsSoundAtItsTimeThroughGapsAndOverlaps) {
-    MovieWriter writer(path, {.audio = AudioSettings{}});
+    MovieWriter writer(path, partial, {.audio = AudioSettings{}});
     writer.startSession(kStart);
     writer.appendAudio(std::vector<int16_t>(kSampleRate / 2), kStart - 0.2);
     writer.appendAudio(std::vector<int16_t>(kSampleRate / 2), kStart + 0.1);
@@ -139,29 +144,61 @@ TEST_F(Writing, KeepsSoundAtItsTimeThroughGapsAndOverlaps) {
 }
 
 TEST_F(Writing, LeavesNothingWhenCancelledEmptyOrImpossible) {
-    MovieWriter cancelled(path, kSettings);
+    MovieWriter cancelled(path, partial, kSettings);
     cancelled.startSession(kStart);
     cancelled.appendVideo(frameOf(Qt::red), kStart);
     cancelled.cancel();
     EXPECT_EQ(files(), QStringList());
     EXPECT_FALSE(finish(cancelled));
 
-    MovieWriter empty(path, kSettings);
+    MovieWriter empty(path, partial, kSettings);
     EXPECT_FALSE(finish(empty));
 
-    MovieWriter homeless(folder.filePath("missing/movie.mov"), kSettings);
+    MovieWriter homeless(folder.filePath("missing/movie.mov"), partial, kSettings);
     EXPECT_EQ(homeless.error().value().code, -ENOENT);
     EXPECT_FALSE(finish(homeless));
 
-    MovieWriter sizeless(path, {.video = VideoSettings{.size = {0, 0}}});
+    MovieWriter sizeless(path, partial, {.video = VideoSettings{.size = {0, 0}}});
     EXPECT_EQ(sizeless.status(), MovieWriter::Status::Failed);
     EXPECT_EQ(files(), QStringList());
+}
+
+// Whatever else the movie's folder holds may be a user's, such as a file named like the movie with ".part" added.
+TEST_F(Writing, LeavesTheOtherFilesOfItsFolderAlone) {
+    const QString users = path + ".part";
+    ASSERT_TRUE(base::writeFile(users, "a user's"));
+    const auto record = [&](MovieWriter& writer) {
+        writer.startSession(kStart);
+        writer.appendVideo(frameOf(Qt::red), kStart);
+        test::settle();
+    };
+
+    MovieWriter cancelled(path, partial, kSettings);
+    record(cancelled);
+    cancelled.cancel();
+    EXPECT_EQ(files(), QStringList{"movie.mov.part"});
+
+    // A file that takes the movie's name meanwhile stays, and the movie is not written.
+    MovieWriter forestalled(path, partial, kSettings);
+    record(forestalled);
+    ASSERT_TRUE(base::writeFile(path, "an upload"));
+    EXPECT_FALSE(finish(forestalled));
+    EXPECT_EQ(forestalled.error().value().code, -EEXIST);
+    EXPECT_EQ(base::readFile(path), "an upload");
+    EXPECT_EQ(files(), (QStringList{"movie.mov", "movie.mov.part"}));
+    ASSERT_TRUE(base::removePath(path));
+
+    MovieWriter finished(path, partial, kSettings);
+    record(finished);
+    ASSERT_TRUE(finish(finished));
+    EXPECT_EQ(files(), (QStringList{"movie.mov", "movie.mov.part"}));
+    EXPECT_EQ(base::readFile(users), "a user's");
 }
 
 TEST_F(Writing, FinishesAfterTheWriterHasGone) {
     bool completed = false;
     {
-        MovieWriter writer(path, kSettings);
+        MovieWriter writer(path, partial, kSettings);
         writer.startSession(kStart);
         writer.appendVideo(frameOf(Qt::red), kStart);
         writer.finish([&](bool result) { completed = result; });
@@ -173,7 +210,7 @@ TEST_F(Writing, FinishesAfterTheWriterHasGone) {
 
 TEST_F(Writing, AFinishedMovieLastsUnderItsName) {
     const test::DiskOrder order;
-    MovieWriter writer(path, kSettings);
+    MovieWriter writer(path, partial, kSettings);
     writer.startSession(kStart);
     writer.appendVideo(frameOf(Qt::red), kStart);
     ASSERT_TRUE(finish(writer));
@@ -187,7 +224,7 @@ TEST_F(Writing, FailsWhenTheDiskIsFull) {
     const rlimit tight{20'000, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
 
-    MovieWriter writer(path, kSettings);
+    MovieWriter writer(path, partial, kSettings);
     writer.startSession(kStart);
     std::mt19937 random;
     QImage noise(128, 96, QImage::Format_RGB32);
@@ -208,7 +245,7 @@ TEST_F(Writing, KeepsWhatCameBeforeTheDiskFilledUp) {
     std::optional<bool> completed;
     {
         const test::FullDisk disk(kLimit);
-        MovieWriter writer(path, kSettings);
+        MovieWriter writer(path, partial, kSettings);
         writer.startSession(kStart);
         std::mt19937 random;
         QImage noise(128, 96, QImage::Format_RGB32);

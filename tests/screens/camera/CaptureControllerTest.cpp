@@ -2,8 +2,10 @@
 #include "capture/imports/RMKCameraImport.h"
 #include "capture/layers/RMKMediaCameraLayer.h"
 #include "frame/RVConfiguration.h"
+#include "library/ItemWrite.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVAsynPhotoObserver.h"
+#include "platform/base/Paths.h"
 #include "platform/base/UserDefaults.h"
 #include "screens/camera/RVModeInfo.h"
 #include "screens/camera/framework/RecordingOverlay.h"
@@ -11,6 +13,8 @@
 #include "screens/camera/session/RVCaptureController.h"
 #include "support/gl/Engine.h"
 #include "support/ui/UiTest.h"
+
+#include <QDir>
 
 namespace {
 
@@ -123,6 +127,25 @@ TEST(CaptureRules, TheDateStampFollowsTheSettingAndTheLanguage) {
             camera::photoCaptureInfo(record, settings)[kRMKMediaSessionPropertyPhotoDictionary].toMap();
         EXPECT_EQ(photo[kRMKMediaSessionPropertyPhotoDateCreated].toString(), text);
     }
+}
+
+// The camera writes into the item's own partial file, which no file of the media folder can be.
+TEST(CaptureRules, EachCaptureIsWrittenByWayOfItsItemsPartialFile) {
+    RVAPVInfo record;
+    record.setFileName("IMG_3.jpg");
+    ASSERT_TRUE(record.saveToDB());
+    const RVConfiguration& settings = RVConfiguration::instance();
+    const QString partial = library::partialFilePath(record.itemID());
+    for (const auto& [info, kind] :
+         {std::pair(camera::photoCaptureInfo(record, settings), kRMKMediaSessionPropertyPhotoDictionary),
+          std::pair(camera::panoramaCaptureInfo(record, settings), kRMKMediaSessionPropertyPhotoDictionary)}) {
+        const QString named = info[kind].toMap()[kRMKMediaSessionPropertyPartialFilePath].toString();
+        EXPECT_TRUE(QDir::isRelativePath(named)) << named.toStdString();
+        EXPECT_EQ(base::libraryPath(named), partial);
+    }
+    const QVariantMap movie =
+        camera::movieCaptureInfo(record, settings)[kRMKMediaSessionPropertyVideoDictionary].toMap();
+    EXPECT_EQ(movie[kRMKMediaSessionPropertyPartialFilePath].toString(), partial);
 }
 
 TEST(CaptureRules, UsageNamesOnlyWhatBelongsToTheModeAndTheCamera) {

@@ -10,6 +10,8 @@
 #include "render/RVCategory.h"
 #include "support/gl/Engine.h"
 
+#include <QFileInfo>
+
 namespace test {
 
 CameraRig::CameraRig() {
@@ -88,6 +90,7 @@ void CameraRig::hold(device::Orientation orientation) {
 
 QVariantMap CameraRig::photoInfo(const QString& name, QVariantMap values) const {
     values[kRMKMediaSessionPropertyFilePath] = name;
+    values[kRMKMediaSessionPropertyPartialFilePath] = "PartialFiles/" + name;
     values[kRMKMediaSessionPropertyOrientation] = static_cast<int>(RMKMediaSession::validDeviceOrientation());
     values[kRMKMediaSessionPropertyPhotoFlipForFrontCamera] = camera->position() == av::CameraPosition::Front;
     return {{kRMKMediaSessionPropertyPhotoDictionary, values},
@@ -95,9 +98,11 @@ QVariantMap CameraRig::photoInfo(const QString& name, QVariantMap values) const 
 }
 
 QVariantMap CameraRig::movieInfo(const QString& path, QVariantMap values) {
-    QVariantMap video{{kRMKMediaSessionPropertyFilePath, path},
-                      {kRMKMediaSessionPropertyVideoType, 3},
-                      {kRMKMediaSessionPropertyQualityType, 0}};
+    QVariantMap video{
+        {kRMKMediaSessionPropertyFilePath, path},
+        {kRMKMediaSessionPropertyPartialFilePath, base::libraryPath("PartialFiles/" + QFileInfo(path).fileName())},
+        {kRMKMediaSessionPropertyVideoType, 3},
+        {kRMKMediaSessionPropertyQualityType, 0}};
     video.insert(values);
     return {{kRMKMediaSessionPropertyVideoDictionary, video}};
 }

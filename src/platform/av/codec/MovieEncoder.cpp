@@ -1,6 +1,5 @@
 #include "platform/av/codec/MovieEncoder.h"
 
-#include "platform/av/MovieWriter.h"
 #include "platform/av/codec/MovieFile.h"
 #include "platform/base/Files.h"
 
@@ -8,8 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -39,8 +38,8 @@ Handle<AVCodecContext> makeEncoder(AVCodecID id) {
 
 }  // namespace
 
-MovieEncoder::MovieEncoder(QString path, const MovieSettings& settings, int64_t roomToFinish)
-    : path_(std::move(path)), roomToFinish_(roomToFinish) {
+MovieEncoder::MovieEncoder(QString path, QString partialPath, const MovieSettings& settings, int64_t roomToFinish)
+    : path_(std::move(path)), partialPath_(std::move(partialPath)), roomToFinish_(roomToFinish) {
     initialise();
     check(open(settings));
 }
@@ -49,7 +48,7 @@ MovieEncoder::~MovieEncoder() {
     if (output_) {
         output_.reset();
         file_.reset();
-        QFile::remove(partialPath());
+        QFile::remove(partialPath_);
     }
 }
 
@@ -58,8 +57,11 @@ void MovieEncoder::Close::operator()(AVFormatContext* context) const {
 }
 
 int MovieEncoder::open(const MovieSettings& settings) {
-    if (path_.isEmpty() || (!settings.video && !settings.audio))
+    if (path_.isEmpty() || partialPath_.isEmpty() || (!settings.video && !settings.audio))
         return AVERROR(EINVAL);
+    // A movie that could never take its name is not begun.
+    if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir())
+        return AVERROR(ENOENT);
 
     AVFormatContext* output = nullptr;
     int status = avformat_alloc_output_context2(&output, nullptr, "mov", nullptr);
@@ -68,8 +70,10 @@ int MovieEncoder::open(const MovieSettings& settings) {
         status = addVideo(*settings.video);
     if (status >= 0 && settings.audio)
         status = addAudio(*settings.audio);
+    if (status >= 0 && !base::makeFolder(QFileInfo(partialPath_).absolutePath()))
+        status = AVERROR(EIO);
     if (status >= 0)
-        file_ = MovieFile::create(partialPath(), roomToFinish_, status);
+        file_ = MovieFile::create(partialPath_, roomToFinish_, status);
     if (status < 0)
         return status;
     output->pb = file_->context();
@@ -221,10 +225,12 @@ void MovieEncoder::finish() {
         return;
     // The movie is on the disk before it has its name, and its name before it counts as finished, so that a power cut
     // leaves it whole or not there.
-    if (!check(base::syncFile(partialPath()) ? 0 : AVERROR(EIO)))
+    if (!check(base::syncFile(partialPath_) ? 0 : AVERROR(EIO)))
         return;
-    const bool moved = std::rename(QFile::encodeName(partialPath()), QFile::encodeName(path_)) == 0;
-    if (!check(moved ? 0 : AVERROR(errno)))
+    // A file that took the name meanwhile, such as a user's upload, stays, and this movie is not written.
+    const base::Naming naming = base::takeFreeName(partialPath_, path_);
+    const int reason = errno;
+    if (naming != base::Naming::Named && !check(AVERROR(naming == base::Naming::Taken ? EEXIST : reason)))
         return;
     output_.reset();
     if (!base::syncFolder(QFileInfo(path_).absolutePath())) {
@@ -245,10 +251,6 @@ bool MovieEncoder::check(int status) {
     if (status < 0 && !error_)
         error_ = errorOf(status, path_);
     return !error_;
-}
-
-QString MovieEncoder::partialPath() const {
-    return partialMoviePath(path_);
 }
 
 }  // namespace av::codec

@@ -12,15 +12,16 @@ namespace av::codec {
 
 class MovieFile;
 
-/// Encodes a QuickTime movie on the caller's thread. It is written beside its path and moved there by a successful
-/// finish(); otherwise the encoder leaves nothing behind. After the first error every call does nothing. With room to
-/// finish, a disk that fills up makes it take no more pictures or sound, and finish() makes a movie of what came
-/// before.
+/// Encodes a QuickTime movie on the caller's thread. It is written into its partial file and moved to its path by a
+/// successful finish(), which never replaces a file that has that name; otherwise the encoder leaves nothing behind.
+/// After the first error every call does nothing. With room to finish, a disk that fills up makes it take no more
+/// pictures or sound, and finish() makes a movie of what came before.
 class MovieEncoder {
 public:
-    /// With `roomToFinish`, so much is kept allocated on the disk ahead of what has been written; without, a disk that
-    /// fills up is an error like any other.
-    MovieEncoder(QString path, const MovieSettings& settings, int64_t roomToFinish = 0);
+    /// `partialPath` is the encoder's own, on the same disk as `path`: whatever is there is overwritten, and its folder
+    /// is made where it is missing. The folder of `path` must be there. With `roomToFinish`, so much is kept allocated
+    /// on the disk ahead of what has been written; without, a disk that fills up is an error like any other.
+    MovieEncoder(QString path, QString partialPath, const MovieSettings& settings, int64_t roomToFinish = 0);
     ~MovieEncoder();
 
     const std::optional<Error>& error() const { return error_; }
@@ -55,9 +56,9 @@ private:
     void encode(Stream& stream, const AVFrame* frame);
     bool isTakingMore() const;
     bool check(int status);
-    QString partialPath() const;
 
     QString path_;
+    QString partialPath_;
     std::unique_ptr<MovieFile> file_;  ///< Outlives the output, which writes into it.
     std::unique_ptr<AVFormatContext, Close> output_;
     Stream video_;

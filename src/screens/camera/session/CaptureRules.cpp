@@ -6,11 +6,15 @@
 #include "capture/outputs/RMKMediaVideoFileOutput.h"
 #include "common/DeviceInfo.h"
 #include "frame/RVConfiguration.h"
+#include "library/ItemWrite.h"
 #include "library/RVAPVInfo.h"
 #include "platform/base/Localization.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "render/RVCategory.h"
 #include "screens/camera/RVModeInfo.h"
+
+#include <QDir>
 
 namespace camera {
 namespace {
@@ -25,9 +29,10 @@ QString dateStamp(const QDateTime& time) {
     return base::formatDate(time, base::preferredLanguage() == "en" ? "MM/dd/yyyy" : "yyyy.MM.dd");
 }
 
-QVariantMap commonProperties(const RVAPVInfo& record, const QString& path, bool isLarge) {
+QVariantMap commonProperties(const RVAPVInfo& record, const QString& path, const QString& partialPath, bool isLarge) {
     return {
         {kRMKMediaSessionPropertyFilePath, path},
+        {kRMKMediaSessionPropertyPartialFilePath, partialPath},
         {kRMKMediaSessionPropertyOrientation, static_cast<int>(common::validDeviceOrientation())},
         {kRMKMediaSessionPropertyQualityType, isLarge ? 1 : 0},
         {kRMKMediaSessionPropertyLatitude, record.coordinate2D().latitude},
@@ -37,7 +42,8 @@ QVariantMap commonProperties(const RVAPVInfo& record, const QString& path, bool 
 }
 
 QVariantMap stillProperties(const RVAPVInfo& record, const RVConfiguration& settings) {
-    QVariantMap properties = commonProperties(record, record.fileName(), settings.photoBig);
+    QVariantMap properties =
+        commonProperties(record, record.fileName(), photoPartialFilePath(record), settings.photoBig);
     properties.insert({
         {kRMKMediaSessionPropertyPhotoDateCreated, settings.photoTimeTag ? dateStamp(record.createdTime()) : ""},
         {kRMKMediaSessionPropertyPhotoFlipForFrontCamera, usesFrontCamera(settings.cameraConfiguration)},
@@ -119,6 +125,10 @@ MovieTurn movieTurn(device::Orientation held, bool frontCamera) {
     }
 }
 
+QString photoPartialFilePath(const RVAPVInfo& record) {
+    return QDir(base::libraryPath()).relativeFilePath(library::partialFilePath(record.itemID()));
+}
+
 QVariantMap photoCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings) {
     QVariantMap properties = stillProperties(record, settings);
     properties.insert(kRMKMediaSessionPropertyPhotoOptimizedForiPhone4S, 0);
@@ -133,7 +143,8 @@ QVariantMap panoramaCaptureInfo(const RVAPVInfo& record, const RVConfiguration& 
 
 QVariantMap movieCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings) {
     const MovieTurn turn = movieTurn(common::validDeviceOrientation(), usesFrontCamera(settings.cameraConfiguration));
-    QVariantMap properties = commonProperties(record, record.filePath(), settings.videoBig);
+    QVariantMap properties =
+        commonProperties(record, record.filePath(), library::partialFilePath(record.itemID()), settings.videoBig);
     properties.insert({
         {kRMKMediaSessionPropertyVideoType, RMKMediaVideoFileOutput::VideoTrack | RMKMediaVideoFileOutput::AudioTrack},
         {kRMKMediaSessionPropertyVideoDegree, turn.degrees},

@@ -36,6 +36,10 @@ struct MovieTurn {
 };
 MovieTurn movieTurn(device::Orientation held, bool frontCamera);
 
+/// Where the camera writes a stored record's photo until it is whole: the library's place for that item's partial file,
+/// relative to the Library folder, as the save queue keeps its paths.
+QString photoPartialFilePath(const RVAPVInfo& record);
+
 /// The info dictionaries that the media session takes, for a record that has been stored.
 QVariantMap photoCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings);
 QVariantMap panoramaCaptureInfo(const RVAPVInfo& record, const RVConfiguration& settings);
