@@ -180,6 +180,13 @@ class Desktop:
         names = self.query("SELECT fileName FROM APVInfo WHERE thumbnailData IS NOT NULL AND width > 0")
         return {name for name in names if (self.media / name).exists()}
 
+    def is_recording(self):
+        """Whether a movie is being written: a partial file is there under the number of a movie's record."""
+        partial = self.home / "Library/PartialFiles"
+        numbers = {path.name for path in partial.iterdir()} if partial.exists() else set()
+        return bool(numbers) and any(str(number) in numbers for number in self.query(
+            "SELECT itemID FROM APVInfo WHERE fileName LIKE 'MOV!_%' ESCAPE '!'"))
+
     def media_files(self):
         return {path.name for path in self.media.iterdir()} if self.media.exists() else set()
 

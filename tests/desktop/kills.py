@@ -38,7 +38,7 @@ def record(desktop):
     desktop.go(WHEEL_FRONT, CAMERA)
     desktop.click(VIDEO_SWITCH)
     time.sleep(2)
-    desktop.click_until(SHUTTER, "a recording", lambda: list(desktop.home.rglob("*.mov*")))
+    desktop.click_until(SHUTTER, "a recording", desktop.is_recording)
     if random.random() < 0.4:
         time.sleep(random.uniform(0, 3))
         return 1
@@ -225,7 +225,7 @@ def check(desktop, original, asked, promised):
     items = check_library(desktop, original, asked)
     assert promised <= items, f"lost: {promised - items}"
     assert not (desktop.home / ASIDE).exists(), "the photo that a save set aside is left"
-    # A movie is written beside its name; any other save's file is written in a folder of its own.
+    # Every save writes its file in a folder of its own, and a leftover of this program's has no other place.
     partial = desktop.home / "Library/PartialFiles"
     written = [*desktop.home.rglob("*.part"), *(partial.iterdir() if partial.exists() else [])]
     strays = [str(path.relative_to(desktop.home)) for path in written]

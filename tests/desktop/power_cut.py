@@ -97,7 +97,7 @@ def record(desktop):
     desktop.go(WHEEL_FRONT, CAMERA)
     desktop.click(VIDEO_SWITCH)
     time.sleep(2)
-    desktop.click_until(SHUTTER, "a recording", lambda: list(desktop.home.rglob("*.mov*")))
+    desktop.click_until(SHUTTER, "a recording", desktop.is_recording)
     # The button takes no stop in a recording's first three seconds.
     time.sleep(3.5)
     desktop.click(SHUTTER)
