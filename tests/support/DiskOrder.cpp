@@ -58,9 +58,9 @@ void heard(const diskcalls::Call& call) {
         event.path = absolutePath(call.folder, call.path);
         event.to = absolutePath(call.toFolder, call.to);
         break;
+    case diskcalls::Kind::Unlink: event.path = absolutePath(call.folder, call.path); break;
     case diskcalls::Kind::SyncData:
     case diskcalls::Kind::SyncAll: event.path = descriptorPath(call.descriptor); break;
-    case diskcalls::Kind::Unlink: return;
     }
     const std::scoped_lock lock(guard);
     recorded.push_back(std::move(event));
@@ -71,13 +71,19 @@ std::vector<Event> snapshot() {
     return recorded;
 }
 
+bool isSync(const Event& event) {
+    return event.kind == diskcalls::Kind::SyncData || event.kind == diskcalls::Kind::SyncAll;
+}
+
 QStringList linesOf(const std::vector<Event>& events) {
     QStringList lines;
     for (const Event& event : events) {
-        if (event.kind == diskcalls::Kind::Name)
-            lines << "name " + event.path + " -> " + event.to;
-        else
-            lines << (event.kind == diskcalls::Kind::SyncData ? "sync data " : "sync ") + event.path;
+        switch (event.kind) {
+        case diskcalls::Kind::Name: lines << "name " + event.path + " -> " + event.to; break;
+        case diskcalls::Kind::Unlink: lines << "unlink " + event.path; break;
+        case diskcalls::Kind::SyncData: lines << "sync data " + event.path; break;
+        case diskcalls::Kind::SyncAll: lines << "sync " + event.path; break;
+        }
     }
     return lines;
 }
@@ -105,9 +111,9 @@ DiskOrder::~DiskOrder() {
 testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
     const std::vector<Event> seen = snapshot();
     const QString target = canonical(path);
-    const auto isSync = [](const Event& event) { return event.kind != diskcalls::Kind::Name; };
+    const auto isName = [](const Event& event) { return event.kind == diskcalls::Kind::Name; };
     auto named = std::find_if(seen.rbegin(), seen.rend(),
-                              [&](const Event& event) { return !isSync(event) && event.to == target; });
+                              [&](const Event& event) { return isName(event) && event.to == target; });
     if (named == seen.rend())
         return testing::AssertionFailure() << target.toStdString() << " never took its name";
 
@@ -115,7 +121,7 @@ testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
     QStringList earlierNames{named->path};
     bool dataSynced = false;
     for (auto event = std::next(named); event != seen.rend() && !dataSynced; ++event) {
-        if (!isSync(*event) && earlierNames.contains(event->to))
+        if (isName(*event) && earlierNames.contains(event->to))
             earlierNames << event->path;
         dataSynced = isSync(*event) && earlierNames.contains(event->path);
     }
@@ -126,6 +132,21 @@ testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << target.toStdString() << (dataSynced ? "" : " took its name unsynced")
                                        << (folderSynced ? "" : ", and its folder was not synced after")
+                                       << "; we saw:\n  " << linesOf(seen).join("\n  ").toStdString();
+}
+
+testing::AssertionResult DiskOrder::removedLasting(const QString& path) const {
+    const std::vector<Event> seen = snapshot();
+    const QString target = canonical(path);
+    const auto removed = std::find_if(seen.rbegin(), seen.rend(), [&](const Event& event) {
+        return event.kind == diskcalls::Kind::Unlink && event.path == target;
+    });
+    if (removed == seen.rend())
+        return testing::AssertionFailure() << target.toStdString() << " never lost its name";
+    const QString folder = QFileInfo(target).path();
+    if (std::any_of(seen.rbegin(), removed, [&](const Event& event) { return isSync(event) && event.path == folder; }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << target.toStdString() << " lost its name, and its folder was not synced after"
                                        << "; we saw:\n  " << linesOf(seen).join("\n  ").toStdString();
 }
 

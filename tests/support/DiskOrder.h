@@ -8,7 +8,8 @@
 namespace test {
 
 /// Records, while it lives, what this process does to make its files last through a power cut: the syncs of files
-/// and folders, and the names that files take by a rename or a link, in the order they happened on any thread. Paths
+/// and folders, the names that files take by a rename or a link and those that they lose by an unlink, in the order
+/// they happened on any thread. Paths
 /// are as the kernel names them, with links in the folders above resolved. One at a time.
 class DiskOrder {
 public:
@@ -21,7 +22,10 @@ public:
     /// name it had, and its folder synced after, as a power cut then leaves it whole under that name.
     [[nodiscard]] testing::AssertionResult landedLasting(const QString& path) const;
 
-    /// What happened, one line each: "sync data PATH", "sync PATH" or "name FROM -> TO".
+    /// Whether the last unlink of `path` had its folder synced after it, as a power cut then leaves the name gone.
+    [[nodiscard]] testing::AssertionResult removedLasting(const QString& path) const;
+
+    /// What happened, one line each: "sync data PATH", "sync PATH", "name FROM -> TO" or "unlink PATH".
     [[nodiscard]] QStringList events() const;
 };
 

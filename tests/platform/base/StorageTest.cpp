@@ -127,7 +127,7 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 // The order that the seam must tell apart, made by hand: a file that took its name unsynced, one whose folder was not
-// synced after, and one that had a name between, and a name given by a link rather than a rename.
+// synced after, and one that had a name between, a name given by a link rather than a rename, and a name taken away.
 TEST(DiskOrder, TellsASyncedNameFromAnUnsyncedOne) {
     ASSERT_TRUE(base::makeFolder(test::scratchPath("order")));
     const QString canonical = QDir(test::scratchPath("order")).canonicalPath();
@@ -171,6 +171,13 @@ TEST(DiskOrder, TellsASyncedNameFromAnUnsyncedOne) {
     EXPECT_EQ(events[0], "name " + canonical + "/a.part -> " + canonical + "/a");
     EXPECT_EQ(events[1], "sync " + canonical);
     EXPECT_EQ(events[2], "sync data " + canonical + "/b.part");
+
+    ASSERT_EQ(::unlink(QFile::encodeName(folder + "/a").constData()), 0);
+    EXPECT_FALSE(order.removedLasting(folder + "/a"));
+    EXPECT_FALSE(order.removedLasting(folder + "/b"));
+    syncFolder();
+    EXPECT_TRUE(order.removedLasting(folder + "/a"));
+    EXPECT_EQ(order.events().value(10), "unlink " + canonical + "/a");
 }
 
 TEST(Files, AReplacedOrMovedFileLastsUnderItsNewName) {
