@@ -62,6 +62,11 @@ std::unique_ptr<Connection> Connection::open(const QString& path) {
         return nullptr;
     }
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    // A commit ends by unlinking the journal. Unless its folder is synced after, a power cut can bring the journal
+    // back, and the next open then rolls back a change that was reported as committed. The setting reads the file,
+    // so a damaged one refuses it: that connection is only for telling the damage.
+    if (!connection->run("PRAGMA synchronous = EXTRA") && !connection->isDamaged())
+        return nullptr;
     return connection;
 }
 

@@ -14,7 +14,8 @@ class Connection {
 public:
     using Rows = QList<QVariantList>;
 
-    /// Creates a missing file. Null, and logged, when it cannot be opened.
+    /// Creates a missing file. Null, and logged, when it cannot be opened. What a commit reports as committed lasts
+    /// through a power cut, except on a connection that has found the file damaged at once.
     static std::unique_ptr<Connection> open(const QString& path);
 
     /// Runs one statement with a value for each "?". Empty, and logged, on failure.

@@ -10,6 +10,7 @@
 #include "platform/device/PhotoLibrary.h"
 #include "platform/image/Canvas.h"
 #include "platform/image/Codec.h"
+#include "support/DiskOrder.h"
 #include "support/Kills.h"
 #include "support/Waiting.h"
 

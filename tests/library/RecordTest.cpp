@@ -157,6 +157,32 @@ TEST(MediaDatabase, IsRebuiltFromTheFolderOldestFirst) {
     EXPECT_EQ(image::pixelSizeOfData(RVAPVInfo::apvInfoWithFileName("IMG_2.jpg")->thumbnailData()), QSize(148, 148));
 }
 
+// A commit ends with the journal's unlink. A power cut that loses it brings the journal back, and the next open rolls
+// back the change that was reported as committed.
+TEST(MediaDatabase, EachCommitLastsBeforeItIsReported) {
+    emptyHome();
+    std::shared_ptr<RVAPVInfo> photo;
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"the tables of a new database", [] { return RVDBMgr::instance().open(); }},
+        {"an insert", [&] { return (photo = addRecord("IMG_1.jpg"))->itemID() != kNotFound; }},
+        {"an update",
+         [&] {
+             photo->setTag("changed");
+             return photo->saveToDB();
+         }},
+        {"a delete",
+         [&] {
+             RVAPVInfo::deleteRecordWithItemID(photo->itemID());
+             return !RVAPVInfo::apvInfoWithItemID(photo->itemID());
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const DiskOrder order;
+        ASSERT_TRUE(make()) << change;
+        EXPECT_TRUE(order.removedLasting(RVDBMgr::databasePath() + "-journal")) << change;
+    }
+}
+
 TEST(MediaDatabase, ACorruptFileIsKeptAsideAndNoMediaIsLost) {
     EXPECT_FALSE(RVDBMgr::instance().takeNeedsRebuild());
     addPhoto("IMG_1.jpg");
