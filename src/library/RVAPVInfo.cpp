@@ -6,11 +6,13 @@
 #include "library/RVImageCache.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/image/Codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using library::Connection;
 
@@ -74,6 +76,23 @@ void forget(const Connection::Rows& deleted) {
         dropDerivedPictures(row[1].toString());
     }
     base::removePath(RVAPVInfo::latestItemThumbPath());
+}
+
+/// Removes the files so that a power cut leaves them gone: their folders' names are synced after. False where a file
+/// stays; a folder that cannot be synced is only logged, as what a cut may bring back is a whole file.
+bool removeLastingly(const QStringList& paths) {
+    bool removed = true;
+    QStringList folders;
+    for (const QString& path : paths) {
+        if (!base::removePath(path)) {
+            base::logWarning("Cannot remove %@", path);
+            removed = false;
+        } else if (const QString folder = QFileInfo(path).absolutePath(); !folders.contains(folder)) {
+            folders.append(folder);
+        }
+    }
+    std::ranges::for_each(folders, base::syncFolder);
+    return removed;
 }
 
 }  // namespace
@@ -152,8 +171,8 @@ int RVAPVInfo::nextValidItemIDWith(Type type) {
     return number;
 }
 
-void RVAPVInfo::deleteRecordWithItemID(int itemID) {
-    deleteWhere("itemID = ?", itemID);
+bool RVAPVInfo::deleteRecordWithItemID(int itemID) {
+    return deleteWhere("itemID = ?", itemID);
 }
 
 bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
@@ -177,21 +196,23 @@ bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
         return false;
     forget(deleted);
     files.removeAll(QString());
-    std::ranges::for_each(files, base::removePath);
-    return true;
+    return removeLastingly(files);
 }
 
-void RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
-    deleteWhere("fileName = ?", fileName);
+bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
+    return deleteWhere("fileName = ?", fileName);
 }
 
-void RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {
+bool RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {
     const auto database = RVDBMgr::instance().lockDB();
     if (!database)
-        return;
+        return false;
     library::Transaction transaction(*database);
-    if (const auto rows = deleteRows(*database, condition, value); rows && transaction.commit())
-        forget(*rows);
+    const auto rows = deleteRows(*database, condition, value);
+    if (!rows || !transaction.commit())
+        return false;
+    forget(*rows);
+    return true;
 }
 
 QString RVAPVInfo::latestItemThumbPath() {

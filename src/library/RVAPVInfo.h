@@ -42,11 +42,14 @@ public:
     static int nextValidItemIDWith(Type type);
 
     /// These remove the rows, the previews, the cached pictures and the newest-item thumbnail, but not the media file.
-    static void deleteRecordWithItemID(int itemID);
-    static void deleteRecordWithFileName(const QString& fileName);
+    /// False, with nothing removed, when the database does not take the change.
+    static bool deleteRecordWithItemID(int itemID);
+    static bool deleteRecordWithFileName(const QString& fileName);
 
     /// Removes the items for good: their media files too. All or none: false, with every item left whole, when the
-    /// database does not take the change, as on a full disk.
+    /// database does not take the change, as on a full disk. The records go before the files, so that what a power
+    /// cut or a kill leaves of an item is its file, which the next look at the folder lists again, or nothing. False
+    /// too, after the records have gone, where a file stays.
     [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
     static QString latestItemThumbPath();
 
@@ -123,7 +126,7 @@ public:
 private:
     /// `condition` is SQL on the search table.
     static std::vector<std::shared_ptr<RVAPVInfo>> select(const QString& condition, const QVariantList& values);
-    static void deleteWhere(const QString& condition, const QVariant& value);
+    static bool deleteWhere(const QString& condition, const QVariant& value);
 
     bool store(bool marksModified);
     QVariantList row() const;

@@ -11,6 +11,7 @@
 #include "platform/image/Codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace transfer {
 namespace {
@@ -106,9 +107,17 @@ void ServedLibrary::shouldDeleteFile(const QString& name) {
         base::logWarning("%@ can not be removed because:%@", filePathForFileName(name), "it is being saved");
         return;
     }
-    if (QFile file(filePathForFileName(name)); !file.remove())
+    // The records go first, for good, and then the file: what a power cut or a kill leaves between is a file that the
+    // next look at the folder lists again, never a record without its file.
+    QFile file(filePathForFileName(name));
+    if (!RVAPVInfo::deleteRecordWithFileName(name)) {
+        base::logWarning("%@ can not be removed because:%@", file.fileName(), "its record cannot be deleted");
+        return;
+    }
+    if (!file.remove())
         base::logWarning("%@ can not be removed because:%@", file.fileName(), file.errorString());
-    RVAPVInfo::deleteRecordWithFileName(name);
+    else
+        base::syncFolder(QFileInfo(file.fileName()).absolutePath());
 }
 
 }  // namespace transfer

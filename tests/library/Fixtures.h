@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ItemWrite.h"
+#include "library/MediaImport.h"
 #include "library/RVAPVInfo.h"
 #include "library/RVAsynPhotoObserver.h"
 #include "library/RVDBMgr.h"
@@ -86,6 +87,42 @@ inline std::vector<std::shared_ptr<RVAPVInfo>> expectSettledLibrary(qsizetype ea
     for (const auto& record : records)
         EXPECT_FALSE(record->thumbnailData().isEmpty()) << record->fileName().toStdString();
     return records;
+}
+
+/// A path as the disk's calls name it, with the folders above it resolved, for a file that may be gone.
+inline QString canonicalPath(const QString& path) {
+    const QFileInfo file(path);
+    return QDir(file.path()).canonicalPath() + '/' + file.fileName();
+}
+
+/// Whether an item's deletion took its record away for good before its file: the database's journal lost its name
+/// and the database's folder was synced before the file lost its name, and the media file's folder was synced after.
+inline testing::AssertionResult removedRecordBeforeFile(const DiskOrder& order, const QString& file) {
+    const QStringList events = order.events();
+    const QString journal = canonicalPath(RVDBMgr::databasePath() + "-journal");
+    const QString folder = QFileInfo(journal).path();
+    const auto fileGone = std::ranges::find(events, "unlink " + canonicalPath(file));
+    const auto committed = std::find(events.begin(), fileGone, "unlink " + journal);
+    const auto lasting = std::find_if(committed, fileGone, [&](const QString& event) {
+        return event == "sync " + folder || event == "sync data " + folder;
+    });
+    if (fileGone == events.end() || lasting == fileGone || !order.removedLasting(file))
+        return testing::AssertionFailure() << "we saw:\n  " << events.join("\n  ").toStdString();
+    return testing::AssertionSuccess();
+}
+
+/// What the next start and a look at the gallery make of a deletion that `step` cut short: the item whole, its file
+/// with a record of it, or nothing of it. Gives whether it is there.
+inline bool expectWholeOrGone(const QString& fileName, const QByteArray& bytes, int step) {
+    RVDBMgr::instance().close();
+    runInChild([] { library::importUnlistedFiles(); });
+    const auto records = expectSettledLibrary();
+    if (records.empty())
+        return false;
+    EXPECT_EQ(records.size(), 1U) << step;
+    EXPECT_EQ(records.front()->fileName(), fileName) << step;
+    EXPECT_TRUE(base::readFile(records.front()->filePath()) == bytes) << step;
+    return true;
 }
 
 /// Kills `work` after each of its steps in turn, each time on the library that `prepare` makes, and lets `check`

@@ -75,6 +75,16 @@ TEST(MediaRecord, ListsOldestFirstAndIsNotRevivedAfterDeletion) {
     EXPECT_TRUE(base::fileExists(photo->filePath()));
 }
 
+// The gallery's and the viewer's delete: a power cut at any moment leaves the record with its file, the file alone,
+// which the next look at the folder lists again, or nothing.
+TEST(MediaRecord, ADeletedItemLosesItsRecordForGoodBeforeItsFile) {
+    const auto photo = addPhoto("IMG_1.jpg");
+    const DiskOrder order;
+    ASSERT_TRUE(RVAPVInfo::deleteItems({photo->itemID()}));
+    EXPECT_TRUE(removedRecordBeforeFile(order, photo->filePath()));
+    EXPECT_FALSE(base::fileExists(photo->filePath()));
+}
+
 TEST(MediaRecord, AStaleCopyDoesNotUndoAnotherSave) {
     const auto stale = addRecord("IMG_1.jpg");
     writePhoto(stale->filePath());

@@ -150,4 +150,32 @@ TEST(DeletedWhileSaved, ANameBeingSavedKeepsItsRecordAndItsFile) {
     EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
 }
 
+// The Wi-Fi page's delete: a power cut at any moment leaves the record with its file, the file alone, which the next
+// look at the folder lists again, or nothing.
+TEST(Deleted, AnUploadLosesItsRecordForGoodBeforeItsFile) {
+    const auto photo = test::addPhoto("IMG_1.jpg");
+    const test::DiskOrder order;
+    transfer::ServedLibrary().shouldDeleteFile("IMG_1.jpg");
+    EXPECT_TRUE(test::removedRecordBeforeFile(order, photo->filePath()));
+    EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
+}
+
+TEST(KilledWhileDeleting, TheNextStartHasTheItemWholeOrNotAtAll) {
+    const QByteArray bytes = image::encodeJpeg(test::plainPicture({64, 48}), 0.9);
+    const std::pair<const char*, std::function<void()>> deletions[] = {
+        {"over Wi-Fi", [] { transfer::ServedLibrary().shouldDeleteFile("IMG_1.jpg"); }},
+        {"in the gallery", [] { ASSERT_TRUE(RVAPVInfo::deleteItems(RVAPVInfo::allItemsIDWithType())); }},
+    };
+    for (const auto& [where, remove] : deletions) {
+        int kept = 0;
+        const int steps =
+            test::killAtEachStep([] { test::addPhoto("IMG_1.jpg"); }, remove,
+                                 [&](int step) { kept += int(test::expectWholeOrGone("IMG_1.jpg", bytes, step)); });
+        EXPECT_GT(kept, 0) << where;
+        EXPECT_LT(kept, steps) << where;
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
 }  // namespace

@@ -129,8 +129,7 @@ std::shared_ptr<RVAPVInfo> saveForSharing(const image::Image& picture, const ima
 }
 
 void removeItem(const RVAPVInfo& item) {
-    base::removePath(item.filePath());
-    RVAPVInfo::deleteRecordWithItemID(item.itemID());
+    std::ignore = RVAPVInfo::deleteItems({item.itemID()});
 }
 
 }  // namespace editor
