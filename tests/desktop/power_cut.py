@@ -1,12 +1,16 @@
-"""Usage: python3 power_cut.py BUILD ROUNDS [KINDS]. Needs root and a free loop device, and is run by hand.
+"""Usage: python3 power_cut.py [--cut logflush|nologflush] BUILD ROUNDS [KINDS]. Needs root and a free loop device, and
+is run by hand.
 
-Cuts the power just after a save, as near as a file system allows: the program's home, with the photo library in it,
-lies on a small ext4 file system of its own, which is shut down 0.1 s after the save's record is complete and, where
-the save makes an album copy, marked as copied. The shutdown writes the journal and no file data, as a power cut may.
-Mounted again, every file of the library and every copy in the album must be as it was at the cut, and decode. KINDS,
-such as shoot,collage, are the saves taken in turn; all of them by default. A round that fails is told, and the next
-one runs."""
+Cuts the power just after a save or a deletion, as near as a file system allows: the program's home, with the photo
+library in it, lies on a small ext4 file system of its own, which is shut down 0.1 s after the save's record is
+complete and, where the save makes an album copy, marked as copied, or after the deletion was answered. The shutdown
+writes no file data, as a power cut may, and with --cut logflush (the default) it writes the file system's journal
+first; with nologflush it drops what the journal has not committed yet, as a cut within its commit interval does.
+Mounted again, every file of the library and every copy in the album must be as it was at the cut, and decode, no
+record may name a file that was not there, and no file may be back that was gone. KINDS, such as shoot,collage, are
+the saves and deletions taken in turn; all of them by default. A round that fails is told, and the next one runs."""
 
+import argparse
 import fcntl
 import hashlib
 import sys
@@ -17,8 +21,10 @@ from desktop import *
 SEEDED = ("IMG_1.jpg", "IMG_2.jpg")
 UPLOAD = "upload.jpg"
 DISK_BYTES = 512 << 20
-# From the kernel's ext4 header: shut down after writing the journal, not the data that waits.
-EXT4_IOC_SHUTDOWN, EXT4_GOING_FLAGS_LOGFLUSH = 0x8004587D, 1
+VIEWER_DELETE, DELETE_PHOTO = (975, 745), (512, 357)
+# From the kernel's ext4 header: shut down after writing the journal, or without it, and never the data that waits.
+EXT4_IOC_SHUTDOWN = 0x8004587D
+CUTS = {"logflush": 1, "nologflush": 2}
 
 
 def new_copied_items(desktop):
@@ -104,6 +110,29 @@ def record(desktop):
     wait_for_new_copy(desktop)
 
 
+def wifi_delete(desktop):
+    desktop.go(WHEEL_RIGHT, GALLERY)
+    desktop.click(WIFI_BUTTON)
+    desktop.wait_until_still()
+    wait_for("the seeded photos' records", lambda: set(SEEDED) <= desktop.finished_items() and is_settled(desktop))
+    url = f"http://{desktop.address}:8080/delete?files={SEEDED[0]}"
+    answer = subprocess.run(["curl", "-s", "--noproxy", "*", "-o", os.devnull, "-w", "%{http_code}", url],
+                            check=True, capture_output=True, text=True).stdout
+    assert answer.startswith("3"), f"the delete was answered with {answer}"
+    assert SEEDED[0] not in desktop.finished_items() and not (desktop.media / SEEDED[0]).exists()
+
+
+def viewer_delete(desktop):
+    desktop.go(WHEEL_RIGHT, GALLERY)
+    wait_for("the seeded photos' records", lambda: set(SEEDED) <= desktop.finished_items() and is_settled(desktop))
+    desktop.open_first_photo()
+    desktop.click(VIEWER_DELETE)
+    desktop.wait_until_still()
+    desktop.click(DELETE_PHOTO)
+    wait_for("a deleted photo", lambda: len(set(SEEDED) & (desktop.finished_items() | desktop.media_files())) == 1,
+             every=0.005)
+
+
 def files_of(folder):
     """Each file below the folder by its path from there, with its size and digest."""
     if not folder.exists():
@@ -112,10 +141,10 @@ def files_of(folder):
             for path in sorted(folder.rglob("*")) if path.is_file()}
 
 
-def shut_down(folder):
+def shut_down(folder, cut):
     descriptor = os.open(folder, os.O_RDONLY)
     try:
-        fcntl.ioctl(descriptor, EXT4_IOC_SHUTDOWN, struct.pack("I", EXT4_GOING_FLAGS_LOGFLUSH))
+        fcntl.ioctl(descriptor, EXT4_IOC_SHUTDOWN, struct.pack("I", CUTS[cut]))
     finally:
         os.close(descriptor)
 
@@ -138,7 +167,7 @@ def compare(before, after, folder):
     return lines, faults
 
 
-def play(build, kind, image):
+def play(build, kind, image, cut):
     with Desktop(build) as desktop:
         desktop.home.mkdir(parents=True)
         subprocess.run(["mkfs.ext4", "-q", "-F", image], check=True)
@@ -157,7 +186,7 @@ def play(build, kind, image):
             kind(desktop, original) if kind is overwrite else kind(desktop)
             time.sleep(0.1)
             library, album = files_of(desktop.media), files_of(desktop.album)
-            shut_down(desktop.home)
+            shut_down(desktop.home, cut)
             desktop.kill()
             subprocess.run(["umount", desktop.home], check=True)
             mounted = False
@@ -166,8 +195,10 @@ def play(build, kind, image):
 
             assert desktop.query("PRAGMA integrity_check") == ["ok"]
             records = set(desktop.query("SELECT fileName FROM APVInfo"))
-            faults = [f"{name} has a record and no file" for name in records if name not in library]
-            library_lines, library_faults = compare(library, files_of(desktop.media), desktop.media)
+            now = files_of(desktop.media)
+            faults = [f"{name} has a record and no file" for name in records if name not in now]
+            faults += [f"{name} is back, though it was gone at the cut" for name in now if name not in library]
+            library_lines, library_faults = compare(library, now, desktop.media)
             album_lines, album_faults = compare(album, files_of(desktop.album), desktop.album)
             report = f"library: {'; '.join(library_lines)}; album: {'; '.join(album_lines) or 'none'}"
             return report, faults + library_faults + album_faults, library_faults, album_faults
@@ -177,17 +208,24 @@ def play(build, kind, image):
                 subprocess.run(["umount", desktop.home], check=True)
 
 
-KINDS = {kind.__name__: kind for kind in (upload, collage, save_as_new, overwrite, shoot, record)}
-kinds = [KINDS[kind] for kind in sys.argv[3].split(",")] if len(sys.argv) > 3 else list(KINDS.values())
+KINDS = {kind.__name__: kind for kind in (upload, collage, save_as_new, overwrite, shoot, record, wifi_delete,
+                                          viewer_delete)}
+arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[1])
+arguments.add_argument("--cut", choices=CUTS, default="logflush")
+arguments.add_argument("build")
+arguments.add_argument("rounds", type=int)
+arguments.add_argument("kinds", nargs="?", default=",".join(KINDS))
+given = arguments.parse_args()
+kinds = [KINDS[kind] for kind in given.kinds.split(",")]
 failures, tally = 0, defaultdict(Counter)
 with tempfile.TemporaryDirectory() as folder:
     image = Path(folder) / "disk.img"
     with open(image, "wb") as disk:
         disk.truncate(DISK_BYTES)
-    for number in range(int(sys.argv[2])):
+    for number in range(given.rounds):
         kind = kinds[number % len(kinds)]
         try:
-            report, faults, library_faults, album_faults = play(sys.argv[1], kind, image)
+            report, faults, library_faults, album_faults = play(given.build, kind, image, given.cut)
             tally[kind.__name__]["rounds"] += 1
             tally[kind.__name__]["library damaged"] += bool(library_faults)
             tally[kind.__name__]["album damaged"] += bool(album_faults)
@@ -200,5 +238,5 @@ with tempfile.TemporaryDirectory() as folder:
 for name, counts in tally.items():
     print(f"{name}: {counts['rounds']} rounds, the library damaged in {counts['library damaged']}, "
           f"the album in {counts['album damaged']}")
-print(f"{failures} of {sys.argv[2]} rounds failed")
+print(f"{failures} of {given.rounds} rounds failed, cut with {given.cut}")
 sys.exit(failures > 0)
