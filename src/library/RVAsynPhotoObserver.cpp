@@ -115,7 +115,9 @@ void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueu
         if (!contains(stillQueued, itemID))
             queue_.add([this, itemID] {
                 const auto record = RVAPVInfo::apvInfoWithItemID(itemID);
-                if (record && record->source() != RVAPVInfo::kCameraSource) {
+                // A capture's record has no thumbnail until its file is complete. One that has it is a stored item,
+                // the camera's too, whose file a library::ItemWrite was replacing.
+                if (record && (record->source() != RVAPVInfo::kCameraSource || !record->thumbnailData().isEmpty())) {
                     if (isItemStillInProcessing(itemID))
                         settleWrite(*record);
                     return;

@@ -172,6 +172,23 @@ TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAsItWas) {
     }
 }
 
+// A start tells the camera's capture, which has no thumbnail until its file is complete, from an edit of its photo.
+TEST(Writes, AReplacedPhotoOfTheCamerasIsSettledAsAReplacement) {
+    const auto importCameraPhoto = [](bool copied) {
+        importOldPhotoInAlbum(copied);
+        const auto record = RVAPVInfo::recordsWithType().front();
+        record->setSource(RVAPVInfo::kCameraSource);
+        ASSERT_TRUE(record->saveToDB());
+    };
+    for (const Overwrite& kind : kOverwrites) {
+        SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
+        int replaced = 0;
+        killAtEachStep([&] { importCameraPhoto(kind.copiedBefore); }, [&] { overwrite(kind.asksCopy); },
+                       [&](int step) { replaced += expectReplacedOrAsItWas(kind, step); });
+        EXPECT_GT(replaced, 2);
+    }
+}
+
 /// The folders that a run leaves, to be put back as they were.
 const QStringList& homeFolders() {
     static const QStringList folders{base::documentsPath(), base::libraryPath(), base::temporaryPath(),
