@@ -148,18 +148,21 @@ const bench::Suite kSuite("transfer", [] {
         asClient(server, [&](BareSocket& socket) { upload(socket, original, copies); });
         checkAndRemoveCopy(copies);
     };
-    const auto bareUpload = [&] {
+    // With `durable`, the copy's data is on the disk before it counts, as an upload's must be before it is listed.
+    const auto bareUpload = [&](bool durable) {
         QFile destination(copy);
         require(destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered), "write the copy");
         bareCopy(original, &destination);
+        require(!durable || base::syncFile(destination), "sync the copy");
         destination.close();
         checkAndRemoveCopy(1);
     };
 
     bench::report("transfer.download", bench::medianSeconds(kRuns, download) /
                                            bench::medianSeconds(kRuns, [&] { bareCopy(original, nullptr); }));
-    bench::report("transfer.upload",
-                  bench::medianSeconds(kRuns, [&] { uploadCopies(1); }) / bench::medianSeconds(kRuns, bareUpload));
+    const double upload = bench::medianSeconds(kRuns, [&] { uploadCopies(1); });
+    bench::report("transfer.upload", upload / bench::medianSeconds(kRuns, [&] { bareUpload(false); }));
+    bench::report("transfer.upload_durable", upload / bench::medianSeconds(kRuns, [&] { bareUpload(true); }));
     const double before = bench::residentMegabytes();
     uploadCopies(kCopiesInLargeUpload);
     bench::report("transfer.growth_mb", bench::peakResidentMegabytes() - before);
