@@ -77,9 +77,11 @@ void HTTPConnection::readBody() {
         };
         return socket_->readExactly(size, base::tied(this, didRead));
     }
-    params_ = body_->takeParams();
-    body_.reset();
-    replyToHTTPRequest();
+    body_->whenSettled(base::tied(this, [this](std::vector<Parameter> params) {
+        params_ = std::move(params);
+        body_.reset();
+        replyToHTTPRequest();
+    }));
 }
 
 void HTTPConnection::replyToHTTPRequest() {

@@ -2,12 +2,14 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace test::diskcalls {
 namespace {
@@ -16,6 +18,7 @@ std::array<std::atomic<Listener>, 4> listeners{};
 std::atomic<const char*> refusedFragment{nullptr};
 std::atomic<bool> refusesNoReplace{false};
 std::atomic<const char*> refusedUnlinks{nullptr};
+std::atomic<const char*> failedSyncs{nullptr};
 
 template <typename Function>
 Function* real(const char* name) {
@@ -52,7 +55,26 @@ bool isUnlinkRefused(const char* path) {
     return true;
 }
 
+/// Whether this sync of `descriptor` is to fail; sets errno when it is.
+bool isSyncFailed(int descriptor) {
+    const char* const fragment = failedSyncs.load();
+    if (fragment == nullptr || *fragment == '\0')
+        return false;
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::readlink(link.c_str(), path.data(), path.size() - 1) < 0 || std::strstr(path.data(), fragment) == nullptr)
+        return false;
+    if (failedSyncs.exchange(nullptr) != fragment)
+        return false;
+    errno = EIO;
+    return true;
+}
+
 }  // namespace
+
+void failNextSync(const char* fragment) {
+    failedSyncs = fragment;
+}
 
 void refuseNamesAcrossDisks(const char* fragment) {
     refusedFragment = fragment;
@@ -80,6 +102,7 @@ void listen(Listener listener) {
 
 using test::diskcalls::Call;
 using test::diskcalls::isRefused;
+using test::diskcalls::isSyncFailed;
 using test::diskcalls::isUnlinkRefused;
 using test::diskcalls::Kind;
 using test::diskcalls::real;
@@ -146,11 +169,15 @@ int unlinkat(int folder, const char* path, int flags) noexcept {
 
 int fsync(int descriptor) {
     static auto* const function = real<int(int)>("fsync");
+    if (isSyncFailed(descriptor))
+        return -1;
     return tell(function(descriptor), {.kind = Kind::SyncAll, .descriptor = descriptor});
 }
 
 int fdatasync(int descriptor) {
     static auto* const function = real<int(int)>("fdatasync");
+    if (isSyncFailed(descriptor))
+        return -1;
     return tell(function(descriptor), {.kind = Kind::SyncData, .descriptor = descriptor});
 }
 

@@ -39,4 +39,9 @@ void refuseNoReplaceRenames(bool refused);
 /// time; the caller keeps it alive.
 void refuseNextUnlink(const char* fragment);
 
+/// The next fdatasync or fsync of a file whose path holds `fragment` fails with EIO and syncs nothing, as where the
+/// disk could not write the file out, which the kernel reports once; an empty fragment fails none. One fragment at a
+/// time; the caller keeps it alive.
+void failNextSync(const char* fragment);
+
 }  // namespace test::diskcalls

@@ -1,5 +1,7 @@
 #include "ServerTest.h"
 #include "platform/base/UserDefaults.h"
+#include "support/DiskCalls.h"
+#include "support/DiskOrder.h"
 #include "transfer/TemporaryFile.h"
 
 #include <QRegularExpression>
@@ -97,15 +99,40 @@ TEST_F(Connection, IdleAndSlowPeersHoldNobodyUpAndStoppingEndsThem) {
 }
 
 TEST_F(Connection, AnUploadThatIsCutOffLeavesNothing) {
-    auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Length: 90000\r\n"
-                               "Content-Type: multipart/form-data; boundary=b\r\n\r\n--b\r\n"
-                               "Content-Disposition: form-data; name=\"newfile\"; filename=\"a.jpg\"\r\n\r\n" +
-                               QByteArray(45000, 'x'));
-    ASSERT_TRUE(test::waitUntil([] { return !temporaryFiles().isEmpty(); }));
-    peer.reset();
-    ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
-    EXPECT_EQ(temporaryFiles(), QStringList());
-    EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    // The larger one is cut off once its file has begun to be synced.
+    for (const qint64 written : {0, 10'000'000}) {
+        auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Length: 90000000\r\n"
+                                   "Content-Type: multipart/form-data; boundary=b\r\n\r\n--b\r\n"
+                                   "Content-Disposition: form-data; name=\"newfile\"; filename=\"a.jpg\"\r\n\r\n" +
+                                   QByteArray(qsizetype(written) + 45000, 'x'));
+        ASSERT_TRUE(test::waitUntil([&] {
+            const QStringList files = temporaryFiles();
+            return !files.isEmpty() && base::fileSize(base::temporaryPath(files.first())) >= written;
+        }));
+        peer.reset();
+        ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
+        EXPECT_EQ(temporaryFiles(), QStringList()) << written;
+        EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    }
+}
+
+TEST_F(Connection, AnUploadWhoseFileTheDiskCouldNotWriteOutIsNotTakenIn) {
+    const QString source = test::scratchPath("upload.jpg");
+    // The smaller one is synced once it has all arrived, and the larger one while it arrives too.
+    for (const int size : {1000, 20'000'000}) {
+        base::writeFile(source, QByteArray(size, 'x'));
+        const QByteArray upload = transfer::TemporaryFile::kExtension.toUtf8();
+        test::diskcalls::failNextSync(upload.constData());
+        EXPECT_EQ(statusOf("/upload", {"-F", "newfile=@" + source + ";filename=lost.jpg"}), 302);
+        test::diskcalls::failNextSync("");
+        EXPECT_EQ(RVAPVInfo::allFileNames(), QStringList()) << size;
+        EXPECT_FALSE(base::fileExists(library::mediaPath("lost.jpg")));
+        EXPECT_TRUE(test::waitUntil([] { return temporaryFiles().isEmpty(); }));
+    }
+    const test::DiskOrder order;
+    EXPECT_EQ(statusOf("/upload", {"-F", "newfile=@" + source + ";filename=kept.jpg"}), 302);
+    EXPECT_EQ(RVAPVInfo::allFileNames(), QStringList{"kept.jpg"});
+    EXPECT_TRUE(order.landedLasting(library::mediaPath("kept.jpg")));
 }
 
 TEST_F(Connection, CleaningRemovesOnlyUnfinishedUploadsThatNoObjectHolds) {

@@ -120,16 +120,6 @@ bool syncFile(QFileDevice& file) {
     return synced;
 }
 
-void startWritingOut(QFileDevice& file, qint64 from, qint64 writtenBefore) {
-    if (!file.flush() || file.handle() < 0)
-        return;
-    // A length of 0 reaches to the end of the file.
-    ::sync_file_range(file.handle(), from, 0, SYNC_FILE_RANGE_WRITE);
-    if (writtenBefore > 0)
-        ::sync_file_range(file.handle(), 0, writtenBefore,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-}
-
 bool syncFolder(const QString& path) {
     return syncPath(path, O_DIRECTORY, ::fsync, "folder");
 }

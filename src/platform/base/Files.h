@@ -42,11 +42,6 @@ Naming takeFreeName(const QString& from, const QString& to);
 bool syncFile(const QString& path);
 /// The same for an open file, after writing out what it buffers.
 bool syncFile(QFileDevice& file);
-/// Starts writing what the open file holds from `from` to the disk, and waits until all before `writtenBefore` is
-/// written, so that a file written in long runs keeps little unwritten in memory and leaves its last sync only the
-/// tail. Writes out what the file buffers first. Only a head start: it makes nothing last, and a file system that
-/// cannot do it loses nothing but time.
-void startWritingOut(QFileDevice& file, qint64 from, qint64 writtenBefore);
 /// Makes the names that files took or lost in the folder last through a power cut, as they must once a file has
 /// taken its name and before anything records that it has. Logs why it failed.
 bool syncFolder(const QString& path);

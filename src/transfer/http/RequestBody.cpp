@@ -1,6 +1,5 @@
 #include "transfer/http/RequestBody.h"
 
-#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
 #include "transfer/http/RequestHead.h"
@@ -12,10 +11,6 @@ namespace {
 constexpr size_t kMostFields = 100;
 /// A write for each chunk would cost more than receiving it.
 constexpr qsizetype kWriteSize = 128 * 1024;
-/// The disk writes an upload while it arrives, in runs of this size, so that its file's sync before it takes its
-/// name in the library waits only for the last of them. Receiving waits for a run only once two more have begun,
-/// which keeps the disk busy and the unwritten data in memory within three runs.
-constexpr qint64 kWriteOutSize = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -42,19 +37,29 @@ void RequestBody::postProgress() const {
     base::notifications().post(kUploadingProgress, nullptr, {{"object", fraction}});
 }
 
+void RequestBody::whenSettled(std::function<void(std::vector<Parameter>)> then) {
+    found_->then = std::move(then);
+    settleIfDone(found_);
+}
+
+void RequestBody::settleIfDone(const std::shared_ptr<Found>& found) {
+    if (found->unsettledFiles > 0 || !found->then)
+        return;
+    // The callee may destroy this body.
+    const auto then = std::exchange(found->then, nullptr);
+    then(std::exchange(found->params, {}));
+}
+
 void RequestBody::foundField(const QString& name, const QString& value) {
-    if (params_.size() < kMostFields)
-        params_.push_back({name, value});
+    if (found_->params.size() < kMostFields)
+        found_->params.push_back({name, value});
 }
 
 void RequestBody::fileDidBegin(const QString& fieldName, const QString& fileName) {
     base::notifications().post(kUploadingStarted, nullptr, {{"object", fileName}});
     upload_ = {fieldName, fileName, std::make_shared<TemporaryFile>()};
-    uploadWritten_ = 0;
-    writtenOutFrom_ = 0;
-    previousWrittenOutFrom_ = 0;
-    uploadFile_.setFileName(upload_->file->path());
-    if (!uploadFile_.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+    uploadFile_ = std::make_unique<UploadFile>(upload_->file->path());
+    if (!uploadFile_->isOpen())
         abandonUpload();
 }
 
@@ -66,25 +71,35 @@ void RequestBody::fileDidGrow(QByteArrayView bytes) {
 
 void RequestBody::fileDidEnd() {
     writeUnwritten();
-    uploadFile_.close();
-    if (upload_)
-        params_.push_back(*std::exchange(upload_, std::nullopt));
+    if (!upload_)
+        return;
+    // The upload holds its place among the parameters, and leaves it if its file cannot be made to last.
+    const Parameter upload = *std::exchange(upload_, std::nullopt);
+    found_->params.push_back(upload);
+    ++found_->unsettledFiles;
+    const auto settle = [weakFound = std::weak_ptr(found_), file = upload.file.get(), name = upload.value](bool lasts) {
+        const auto found = weakFound.lock();
+        if (!found)
+            return;
+        if (!lasts) {
+            base::logWarning("can not store the upload %@ because: it could not be made to last on the disk", name);
+            std::erase_if(found->params, [&](const Parameter& entry) { return entry.file.get() == file; });
+        }
+        --found->unsettledFiles;
+        settleIfDone(found);
+    };
+    std::exchange(uploadFile_, nullptr)->finish(settle);
 }
 
 void RequestBody::writeUnwritten() {
-    if (upload_ && uploadFile_.write(unwritten_) != unwritten_.size())
+    if (upload_ && !uploadFile_->write(unwritten_))
         abandonUpload();
-    uploadWritten_ += unwritten_.size();
     unwritten_.resize(0);
-    if (upload_ && uploadWritten_ - writtenOutFrom_ >= kWriteOutSize) {
-        base::startWritingOut(uploadFile_, writtenOutFrom_, previousWrittenOutFrom_);
-        previousWrittenOutFrom_ = std::exchange(writtenOutFrom_, uploadWritten_);
-    }
 }
 
 void RequestBody::abandonUpload() {
-    base::logWarning("can not store the upload %@ because: %@", upload_->value, uploadFile_.errorString());
-    uploadFile_.close();
+    base::logWarning("can not store the upload %@ because: %@", upload_->value, uploadFile_->errorString());
+    uploadFile_.reset();
     upload_.reset();
 }
 

@@ -2,9 +2,9 @@
 
 #include "transfer/TemporaryFile.h"
 #include "transfer/http/BodyParser.h"
+#include "transfer/http/UploadFile.h"
 
-#include <QFile>
-
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +22,7 @@ struct Parameter {
 };
 
 /// Turns the body of one request into parameters, streaming uploads into temporary files. Only files that have
-/// arrived whole count.
+/// arrived whole and last through a power cut count.
 class RequestBody final : private BodyListener {
 public:
     RequestBody(const RequestHead& request, const QString& userAgent);
@@ -31,8 +31,9 @@ public:
     qsizetype nextChunkSize() const;
     void addChunk(QByteArrayView chunk);
 
-    /// In the order of the body.
-    std::vector<Parameter> takeParams() { return std::move(params_); }
+    /// Once the body is complete: calls `then` with the parameters in the order of the body once the files that
+    /// arrived whole are on the disk, at once where none is still being synced and else on a later turn. Once only.
+    void whenSettled(std::function<void(std::vector<Parameter>)> then);
 
 private:
     void foundField(const QString& name, const QString& value) override;
@@ -44,17 +45,22 @@ private:
     void abandonUpload();
     void postProgress() const;
 
+    /// What the body holds. The syncs of its files, which may end after the body has gone, reach it weakly.
+    struct Found {
+        std::vector<Parameter> params;
+        int unsettledFiles = 0;
+        std::function<void(std::vector<Parameter>)> then;
+    };
+    /// Hands the parameters on once no file is unsettled and someone waits for them.
+    static void settleIfDone(const std::shared_ptr<Found>& found);
+
     const qint64 bodyLength_;
     qint64 bodyReadCount_ = 0;
     std::unique_ptr<BodyParser> parser_;
-    std::vector<Parameter> params_;
+    std::shared_ptr<Found> found_ = std::make_shared<Found>();
     std::optional<Parameter> upload_;
-    QFile uploadFile_;
+    std::unique_ptr<UploadFile> uploadFile_;
     QByteArray unwritten_;
-    qint64 uploadWritten_ = 0;
-    /// Where the last two runs of the upload's file that were set to be written out to the disk begin.
-    qint64 writtenOutFrom_ = 0;
-    qint64 previousWrittenOutFrom_ = 0;
 };
 
 }  // namespace transfer
