@@ -3,6 +3,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/device/AlbumNumbering.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/image/Codec.h"
 
@@ -19,8 +20,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <mutex>
 
 namespace device {
 namespace {
@@ -79,37 +78,6 @@ bool isNumberTaken(const QDir& folder, qint64 number, const QString& suffix) {
         }
     }
     return false;
-}
-
-/// A free number from `first` on, found in steps that double and then halve, so that a run of numbers that other
-/// programs took costs a few looks, not one each. The number below the one found is taken, or is `first - 1`.
-qint64 freeNumberFrom(const QDir& folder, qint64 first, const QString& suffix) {
-    const auto taken = [&](qint64 number) { return isNumberTaken(folder, number, suffix); };
-    if (!taken(first))
-        return first;
-    qint64 below = first;  // taken
-    qint64 step = 1;
-    while (taken(first + step)) {
-        below = first + step;
-        step *= 2;
-    }
-    qint64 free = first + step;
-    while (free - below > 1) {
-        const qint64 middle = below + (free - below) / 2;
-        (taken(middle) ? below : free) = middle;
-    }
-    return free;
-}
-
-/// The album's next number for a save of this process. The numbers that earlier saves took are remembered, so that
-/// a save looks at a few names instead of listing the album, and two saves never get the same one.
-qint64 takeNumber(const QDir& folder, const QString& suffix) {
-    static std::mutex numbering;
-    static std::map<QString, qint64> lastTaken;
-    const std::scoped_lock lock(numbering);
-    qint64& last = lastTaken[folder.absolutePath()];
-    last = freeNumberFrom(folder, last + 1, suffix);
-    return last;
 }
 
 /// A file being written in the album. It has no name until it takes one where the file system allows it, else a
@@ -181,15 +149,26 @@ PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& be
     if (!pending.isOpen() || !fill(pending.file()) || !base::syncFile(pending.file()))
         return PhotoLibraryError::WriteFailed;
 
-    // Another program that takes our number between the look and the rename makes us try a later one.
+    // A file with our number that another program put there after the numbering looked, under our name or another
+    // kind's, makes us look again and try a later one.
     constexpr int kAttempts = 100;
+    AlbumNumbering& numbering = AlbumNumbering::shared();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QString path = folder.filePath(QString::asprintf("IMG_%04lld.", takeNumber(folder, suffix)) + suffix);
+        const std::optional<qint64> number = numbering.take(folder.absolutePath());
+        if (!number)
+            return PhotoLibraryError::WriteFailed;
+        if (isNumberTaken(folder, *number, suffix)) {
+            numbering.forgetFolders();
+            continue;
+        }
+        const QString path = folder.filePath(QString::asprintf("IMG_%04lld.", *number) + suffix);
         if (beforeNaming && !beforeNaming(path))
             return PhotoLibraryError::WriteFailed;
         const base::Naming naming = pending.takeName(path);
-        if (naming == base::Naming::Taken)
+        if (naming == base::Naming::Taken) {
+            numbering.forgetFolders();
             continue;
+        }
         if (naming == base::Naming::Failed)
             return PhotoLibraryError::WriteFailed;
         // Reported as saved only once the name lasts, and else not left for a later look to find: unlike a library

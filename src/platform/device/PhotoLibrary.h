@@ -74,8 +74,11 @@ void watchPhotoLibrary();
 /// any lock of ours held.
 using BeforeNaming = std::function<bool(const QString& path)>;
 
-/// Adds an encoded JPEG or PNG picture to the saved photos, under a name IMG_NNNN.suffix that no file has. Data that is
-/// no readable picture fails. Its cost does not grow with the number of pictures in the album.
+/// Adds an encoded JPEG or PNG picture to the saved photos, under a name IMG_NNNN.suffix that no file has. Its number
+/// is above every number that the album's names held when the save looked and every number that an earlier save took
+/// there, in this run or before, so that the new picture sorts by name after them all and no deleted picture's number
+/// comes back. Data that is no readable picture fails. Beyond the first save of a run, its cost does not grow with the
+/// number of pictures in the album where the system reports the album's new names.
 PhotoLibraryError savePhotoData(const QByteArray& encoded, const BeforeNaming& beforeNaming = {});
 /// Adds the picture as a JPEG likewise.
 PhotoLibraryError savePhoto(const image::Image& picture, const image::Metadata& metadata = {},

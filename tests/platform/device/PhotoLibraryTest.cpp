@@ -3,8 +3,10 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/device/AlbumNumbering.h"
 #include "platform/image/Codec.h"
 #include "support/DiskOrder.h"
+#include "support/Kills.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 
@@ -163,6 +165,139 @@ TEST_F(PhotoLibrary, ASaveTellsTheNameItTakesAndNeverReplacesAFile) {
     EXPECT_EQ(QSet<QString>(told.cbegin(), told.cend()).size(), kThreads * kSaves);
     for (const QString& path : told)
         EXPECT_EQ(base::readFile(path), png) << path.toStdString();
+}
+
+/// Files of another program in an album folder, IMG_NNNN.jpg for each number of the ranges, both ends included.
+void putNumbered(const QString& folder, std::initializer_list<std::pair<int, int>> ranges) {
+    for (const auto& [first, last] : ranges) {
+        for (int number = first; number <= last; ++number)
+            base::writeFile(folder + QString::asprintf("/IMG_%04d.jpg", number), "theirs");
+    }
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+/// What a save in a child process adds to the folder, as the first save after a start would.
+QStringList savedAfterAStart(const QString& folder, const QByteArray& picture) {
+    const QStringList before = namesIn(folder);
+    test::runInChild([&] { EXPECT_EQ(savePhotoData(picture), PhotoLibraryError::None); });
+    QStringList added = namesIn(folder);
+    added.removeIf([&](const QString& name) { return before.contains(name); });
+    return added;
+}
+
+// A new photo sorts by name after all that the album held, and no number comes back after its photo was deleted.
+TEST_F(PhotoLibrary, EachStartNumbersAboveAllThatTheAlbumHeld) {
+    const QByteArray png = image::encodePng(picture());
+    struct Case {
+        const char* album;
+        std::initializer_list<std::pair<int, int>> held;
+        QStringList deleted;
+        QStringList saved;
+    };
+    const Case cases[] = {
+        {"FiveDeleted", {{1, 10}}, {"IMG_0005.jpg"}, {"IMG_0011.png", "IMG_0012.png", "IMG_0013.png"}},
+        {"TwoDeleted", {{1, 10}}, {"IMG_0002.jpg"}, {"IMG_0011.png", "IMG_0012.png"}},
+        {"AGap", {{1, 10}, {61, 110}}, {}, {"IMG_0111.png", "IMG_0112.png", "IMG_0113.png"}},
+        {"AnotherCamera", {{100, 120}}, {}, {"IMG_0121.png", "IMG_0122.png"}},
+    };
+    for (const Case& with : cases) {
+        const QString album = root + '/' + with.album;
+        test::setDeviceValue("photos", "folder", album);
+        putNumbered(album + "/Camera", with.held);
+        for (const QString& name : with.deleted)
+            QFile::remove(album + "/Camera/" + name);
+        for (const QString& expected : with.saved)
+            EXPECT_EQ(savedAfterAStart(album + "/Camera", png), QStringList{expected}) << with.album;
+    }
+
+    // Our own photos, the last one the highest of all, deleted: their numbers are not given again.
+    const QString album = root + "/FiveDeleted/Camera";
+    test::setDeviceValue("photos", "folder", root + "/FiveDeleted");
+    for (const char* name : {"IMG_0012.png", "IMG_0013.png"})
+        QFile::remove(album + '/' + name);
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0014.png"});
+}
+
+// Between two saves of a run, other programs add and take away files, or put another folder in the album's place.
+TEST_F(PhotoLibrary, ARunNumbersAboveWhatOthersAddMeanwhile) {
+    const QByteArray png = image::encodePng(picture());
+    const QString album = root + "/Camera";
+    putNumbered(album, {{1, 10}});
+    QString last;
+    const auto save = [&] {
+        last.clear();
+        EXPECT_EQ(savePhotoData(png, [&](const QString& path) { return last = path, true; }), PhotoLibraryError::None);
+        return QFileInfo(last).fileName();
+    };
+    const auto moveIn = [&](const QString& name) {
+        const QString outside = test::scratchPath("outside.jpg");
+        base::writeFile(outside, "theirs");
+        EXPECT_TRUE(QFile::rename(outside, album + '/' + name));
+    };
+    EXPECT_EQ(save(), QString("IMG_0011.png"));
+    putNumbered(album, {{500, 500}});
+    EXPECT_EQ(save(), QString("IMG_0501.png")) << "a file written";
+    moveIn("img_0700.MOV");
+    EXPECT_EQ(save(), QString("IMG_0701.png")) << "a file moved in, its name in other letters";
+    moveIn("IMG_0650.jpg");
+    QFile::remove(album + "/IMG_0701.png");
+    QFile::remove(album + "/img_0700.MOV");
+    EXPECT_EQ(save(), QString("IMG_0702.png")) << "a lower number, and ours deleted";
+
+    ASSERT_TRUE(QDir().rename(album, root + "/Camera.old"));
+    putNumbered(album, {{900, 905}});
+    EXPECT_EQ(save(), QString("IMG_0906.png")) << "another folder in the album's place";
+    ASSERT_TRUE(base::removePath(album) && QDir().rename(root + "/Camera.old", album));
+    putNumbered(album, {{2000, 2000}});
+    EXPECT_EQ(save(), QString("IMG_2001.png")) << "the first folder back, with a file added while it was away";
+}
+
+// However a save is cut short, once its number may have been on a photo, no later start gives it again.
+TEST_F(PhotoLibrary, ANumberOfASaveThatWasKilledIsNotGivenAgain) {
+    const QByteArray png = image::encodePng(picture());
+    const QString album = root + "/Camera";
+    putNumbered(album, {{1, 10}});
+    const auto highestHeld = [&] {
+        qint64 highest = 0;
+        for (const QString& name : namesIn(album))
+            highest = std::max(highest, albumNumberOf(QFile::encodeName(name)).value_or(0));
+        return highest;
+    };
+    int killed = 0;
+    for (int step = 1; test::killedAfterStep(step, [&] { savePhotoData(png); }); ++step) {
+        ++killed;
+        const qint64 named = highestHeld();
+        for (const QString& name : namesIn(album)) {
+            if (albumNumberOf(QFile::encodeName(name)).value_or(0) > 10)
+                QFile::remove(album + '/' + name);
+        }
+        const QStringList saved = savedAfterAStart(album, png);
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_GT(albumNumberOf(QFile::encodeName(saved.front())).value_or(0), named)
+            << "killed after step " << step << ", which left " << named;
+        QFile::remove(album + '/' + saved.front());
+    }
+    EXPECT_GE(killed, 2);
+}
+
+TEST(AlbumNumbering, ReadsTheNumberOfAName) {
+    const std::pair<const char*, std::optional<qint64>> cases[] = {
+        {"IMG_0005.jpg", 5},
+        {"img_12.PNG", 12},
+        {"IMG_0007 (1).jpg", 7},
+        {"IMG_100", 100},
+        {"IMG_999999999999999999.jpg", 999'999'999'999'999'999},
+        {"IMG_1000000000000000000.jpg", std::nullopt},  // none could be given above it
+        {"IMG_.jpg", std::nullopt},
+        {"IMG_E0100.jpg", std::nullopt},
+        {"DSC_0005.jpg", std::nullopt},
+        {".IMG_0005.jpg", std::nullopt},
+    };
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(albumNumberOf(name), number) << name;
 }
 
 TEST_F(PhotoLibrary, ACopyCutShortLeavesNothingInTheAlbum) {

@@ -1,0 +1,171 @@
+#include "platform/device/AlbumNumbering.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
+
+#include <QFile>
+#include <QVariantMap>
+
+#include <dirent.h>
+#include <linux/magic.h>
+#include <sys/inotify.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace device {
+namespace {
+
+/// Numbers of more digits are taken for no number, as none could be given above them.
+constexpr int kMostDigits = 18;
+constexpr qint64 kLargestNumber = 999'999'999'999'999'999;
+
+/// The highest number that a save took in each folder, by the folder's path.
+QString keptNumbersPath() {
+    return base::libraryPath("AlbumNumbers.plist");
+}
+
+QString reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// Whether every change to the folder passes through this machine's kernel, which then reports each name that comes.
+/// Where others can change it too (a network folder, one that a virtual machine shares, or any system not known to us),
+/// nothing would tell of their names.
+bool reportsEveryName(const QString& folder) {
+    static constexpr std::array<unsigned long, 8> kLocalSystems{
+        EXT4_SUPER_MAGIC,  // ext2 and ext3 too
+        XFS_SUPER_MAGIC,   BTRFS_SUPER_MAGIC, F2FS_SUPER_MAGIC,      TMPFS_MAGIC,
+        MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, OVERLAYFS_SUPER_MAGIC,
+    };
+    struct statfs system {};
+    return ::statfs(QFile::encodeName(folder).constData(), &system) == 0 &&
+           std::ranges::find(kLocalSystems, static_cast<unsigned long>(system.f_type)) != kLocalSystems.end();
+}
+
+}  // namespace
+
+std::optional<qint64> albumNumberOf(QByteArrayView name) {
+    constexpr qsizetype kPrefix = 4;
+    if (name.size() <= kPrefix || ::strncasecmp(name.data(), "IMG_", kPrefix) != 0)
+        return std::nullopt;
+    qint64 number = 0;
+    int digits = 0;
+    for (const char character : name.sliced(kPrefix)) {
+        if (character < '0' || character > '9')
+            break;
+        if (++digits > kMostDigits)
+            return std::nullopt;
+        number = number * 10 + (character - '0');
+    }
+    return digits > 0 ? std::optional(number) : std::nullopt;
+}
+
+AlbumNumbering& AlbumNumbering::shared() {
+    static AlbumNumbering numbering;
+    return numbering;
+}
+
+AlbumNumbering::~AlbumNumbering() {
+    if (events_ >= 0)
+        ::close(events_);
+}
+
+std::optional<qint64> AlbumNumbering::take(const QString& folder) {
+    const std::scoped_lock lock(mutex_);
+    if (const pid_t self = ::getpid(); eventsOwner_ != self) {
+        // A child of a fork would read from its parent's queue, taking the reports away from it: it starts its own.
+        if (events_ >= 0)
+            ::close(events_);
+        highestByWatch_.clear();
+        events_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (events_ < 0)
+            base::logWarning("New names in the album will not be reported, so each save lists it: %@", reason(errno));
+        eventsOwner_ = self;
+    }
+
+    // Watched before it is looked at, so that no name slips in between. A folder that is watched already, also under
+    // another path, keeps its watch, and one that another took the place of gets a new one.
+    const int watch =
+        events_ >= 0 && reportsEveryName(folder)
+            ? ::inotify_add_watch(events_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR)
+            : -1;
+    readEvents();
+    qint64 highest = 0;
+    if (const auto known = highestByWatch_.find(watch); watch >= 0 && known != highestByWatch_.end()) {
+        highest = known->second;
+    } else if (const auto listed = highestInFolder(folder)) {
+        highest = *listed;
+        if (watch >= 0)
+            highestByWatch_[watch] = highest;
+    } else {
+        return std::nullopt;
+    }
+
+    QVariantMap kept = base::readPlist(keptNumbersPath()).toMap();
+    qint64& given = lastGiven_[folder];
+    highest = std::max({highest, given, kept.value(folder).toLongLong()});
+    if (highest >= kLargestNumber) {
+        base::logWarning("No number is left for a save in %@", folder);
+        return std::nullopt;
+    }
+    // On the disk before anything has the number, so that no start after a kill or power cut gives it again.
+    kept[folder] = highest + 1;
+    if (!base::writePlist(keptNumbersPath(), kept))
+        return std::nullopt;
+    given = highest + 1;
+    return given;
+}
+
+void AlbumNumbering::forgetFolders() {
+    const std::scoped_lock lock(mutex_);
+    highestByWatch_.clear();
+}
+
+void AlbumNumbering::readEvents() {
+    std::array<char, 16 * 1024> buffer{};
+    for (;;) {
+        const ssize_t length = ::read(events_, buffer.data(), buffer.size());
+        if (length <= 0)
+            return;
+        for (ssize_t at = 0; at < length;) {
+            inotify_event event{};
+            std::memcpy(&event, buffer.data() + at, sizeof event);
+            const char* name = buffer.data() + at + sizeof event;
+            at += static_cast<ssize_t>(sizeof event + event.len);
+            if (event.mask & IN_Q_OVERFLOW) {
+                highestByWatch_.clear();  // names were lost
+            } else if (event.mask & IN_IGNORED) {
+                highestByWatch_.erase(event.wd);  // the folder is gone, or its file system
+            } else if (const auto known = highestByWatch_.find(event.wd);
+                       known != highestByWatch_.end() && event.len > 0) {
+                known->second = std::max(known->second, albumNumberOf(name).value_or(0));
+            }
+        }
+    }
+}
+
+std::optional<qint64> AlbumNumbering::highestInFolder(const QString& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(QFile::encodeName(folder).constData()), &::closedir);
+    if (!listing) {
+        base::logWarning("Cannot list %@: %@", folder, reason(errno));
+        return std::nullopt;
+    }
+    qint64 highest = 0;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing.get()))
+        highest = std::max(highest, albumNumberOf(entry->d_name).value_or(0));
+    if (errno != 0) {
+        base::logWarning("Cannot list %@: %@", folder, reason(errno));
+        return std::nullopt;
+    }
+    return highest;
+}
+
+}  // namespace device
