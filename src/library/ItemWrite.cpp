@@ -17,7 +17,9 @@ namespace {
 
 /// Straight into the file: a partial file that a run leaves is known by its place, and goes at the next start.
 bool writeWhole(const QString& path, const QByteArray& contents) {
-    base::makeFolder(QFileInfo(path).path());
+    // A start after a power cut tells by the partial file that a replacement did not land, so its folder must last.
+    if (!base::makeFolder(QFileInfo(path).path()))
+        return false;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size() &&
         base::syncFile(file))
@@ -173,8 +175,8 @@ bool ItemWrite::land() {
     const QString target = record_->filePath();
     if (movedFrom_.isEmpty() && !hasPartialFile_)
         return true;
-    base::makeFolder(mediaPath());
-    if (!movedFrom_.isEmpty() ? moveIn(target) : renamePartialFile(target))
+    // The folder's own name lasts before the file takes one inside it, which the stored record already names.
+    if (base::makeFolder(mediaPath()) && (!movedFrom_.isEmpty() ? moveIn(target) : renamePartialFile(target)))
         return true;
     base::logWarning("Cannot move %@ to %@", movedFrom_.isEmpty() ? partialFilePath(record_->itemID()) : movedFrom_,
                      target);

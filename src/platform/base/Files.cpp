@@ -6,11 +6,13 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace base {
 namespace {
@@ -34,7 +36,8 @@ bool syncFolderOf(const QString& path) {
 
 bool replaceFile(const QString& path, FileAccess access, const std::function<bool(QIODevice&)>& fill) {
     const QString folder = QFileInfo(path).absolutePath();
-    makeFolder(folder);
+    if (!makeFolder(folder))
+        return false;
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && access == FileAccess::Private) {
@@ -78,8 +81,7 @@ bool copyFile(const QString& from, const QString& to) {
 }
 
 bool moveFile(const QString& from, const QString& to) {
-    makeFolder(QFileInfo(to).absolutePath());
-    if (!syncFile(from))
+    if (!makeFolder(QFileInfo(to).absolutePath()) || !syncFile(from))
         return false;
     if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0) {
         // The old name, too, so that the file is not found in both places after a power cut.
@@ -132,7 +134,27 @@ bool removePath(const QString& path) {
 }
 
 bool makeFolder(const QString& path) {
-    return QDir().mkpath(path);
+    // One at a time, so that a save that finds a folder which another has just made waits until its name lasts.
+    static std::mutex making;
+    const std::scoped_lock lock(making);
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(folder);) {
+        missing.prepend(folder);
+        const QString above = QFileInfo(folder).path();
+        if (above == folder)
+            break;
+        folder = above;
+    }
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            logWarning("Cannot make the folder %@: %@", folder, QString::fromLocal8Bit(std::strerror(error)));
+            return false;
+        }
+        if (!syncFolderOf(folder))
+            return false;
+    }
+    return QFileInfo(path).isDir();
 }
 
 bool fileExists(const QString& path) {

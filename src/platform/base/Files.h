@@ -49,6 +49,9 @@ bool syncFolder(const QString& path);
 /// Removes a file, or a folder with all that is in it. True when it is gone, also if it never existed.
 bool removePath(const QString& path);
 
+/// Makes the folder and those missing above it, each of which has its name on the disk in the folder above before this
+/// returns true, so that a file that then takes a name inside it is not lost with the folder in a power cut. True also
+/// when it was there already; false, logged, where it cannot be made or a name that it made cannot be synced.
 bool makeFolder(const QString& path);
 bool fileExists(const QString& path);
 /// 0 for a missing file.

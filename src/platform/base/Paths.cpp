@@ -1,5 +1,7 @@
 #include "platform/base/Paths.h"
 
+#include "platform/base/Files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -42,7 +44,7 @@ QString bundlePath(const QString& relative) {
 
 bool prepareHome() {
     return std::ranges::all_of(std::array{documentsPath(), libraryPath(), temporaryPath()}, [](const QString& folder) {
-        return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+        return makeFolder(folder) && QFileInfo(folder).isWritable();
     });
 }
 
