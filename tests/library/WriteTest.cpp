@@ -523,6 +523,9 @@ TEST(Writes, AFileNamedLikeAPartialOneWithoutARecordOutlivesAKilledWrite) {
 }
 
 TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
+    // On a fresh home, where the first save makes the folders that it writes in, Documents included.
+    RVDBMgr::instance().close();
+    ASSERT_TRUE(base::removePath(base::documentsPath()) && base::removePath(base::libraryPath()));
     const test::DiskOrder order;
     saveNewItem("IMG_1.jpg", kNewFile);
     RVAPVInfo record;
@@ -538,9 +541,19 @@ TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
     write->moveFileIn(base::temporaryPath("upload"));
     describe(record);
     ASSERT_TRUE(write->finish());
-
     for (const QString& path : {library::mediaPath("IMG_1.jpg"), library::mediaPath("IMG_2.jpg"),
                                 library::keptAlbumCopyPath(1), library::albumCopyNotePath(1)})
+        EXPECT_TRUE(order.landedLasting(path));
+
+    // A replacement of a copied item, where the library's own folders are not there yet, as after an import.
+    for (const QString& aside : {library::partialFilePath(1), library::keptAlbumCopyPath(1)})
+        ASSERT_TRUE(base::removePath(QFileInfo(aside).path()));
+    const auto copied = RVAPVInfo::apvInfoWithFileName("IMG_1.jpg");
+    ASSERT_TRUE(copied && copied->savedToCameraRoll());
+    auto replacement = startOverwrite(*copied, true);
+    ASSERT_TRUE(replacement && replacement->finish());
+    for (const QString& path : {library::mediaPath("IMG_1.jpg"), library::keptAlbumCopyPath(1),
+                                library::earlierCopyMarkPath(1), library::albumCopyNotePath(1)})
         EXPECT_TRUE(order.landedLasting(path));
 }
 

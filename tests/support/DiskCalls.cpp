@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -165,6 +166,16 @@ int unlink(const char* path) noexcept {
 int unlinkat(int folder, const char* path, int flags) noexcept {
     static auto* const function = real<int(int, const char*, int)>("unlinkat");
     return tell(function(folder, path, flags), {.kind = Kind::Unlink, .folder = folder, .path = path});
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+    static auto* const function = real<int(const char*, mode_t)>("mkdir");
+    return tell(function(path, mode), {.kind = Kind::MakeFolder, .folder = AT_FDCWD, .path = path});
+}
+
+int mkdirat(int folder, const char* path, mode_t mode) noexcept {
+    static auto* const function = real<int(int, const char*, mode_t)>("mkdirat");
+    return tell(function(folder, path, mode), {.kind = Kind::MakeFolder, .folder = folder, .path = path});
 }
 
 int fsync(int descriptor) {

@@ -5,10 +5,11 @@
 namespace test::diskcalls {
 
 enum class Kind {
-    Name,      ///< rename or link: `folder`/`path` took the name `toFolder`/`to`
-    Unlink,    ///< `folder`/`path` lost its name
-    SyncData,  ///< fdatasync of `descriptor`
-    SyncAll,   ///< fsync of `descriptor`
+    Name,        ///< rename or link: `folder`/`path` took the name `toFolder`/`to`
+    Unlink,      ///< `folder`/`path` lost its name
+    MakeFolder,  ///< `folder`/`path` was made, a folder
+    SyncData,    ///< fdatasync of `descriptor`
+    SyncAll,     ///< fsync of `descriptor`
 };
 
 /// Folders and paths as the call took them: a relative path is relative to its folder's descriptor.

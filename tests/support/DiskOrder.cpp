@@ -58,7 +58,8 @@ void heard(const diskcalls::Call& call) {
         event.path = absolutePath(call.folder, call.path);
         event.to = absolutePath(call.toFolder, call.to);
         break;
-    case diskcalls::Kind::Unlink: event.path = absolutePath(call.folder, call.path); break;
+    case diskcalls::Kind::Unlink:
+    case diskcalls::Kind::MakeFolder: event.path = absolutePath(call.folder, call.path); break;
     case diskcalls::Kind::SyncData:
     case diskcalls::Kind::SyncAll: event.path = descriptorPath(call.descriptor); break;
     }
@@ -75,16 +76,25 @@ bool isSync(const Event& event) {
     return event.kind == diskcalls::Kind::SyncData || event.kind == diskcalls::Kind::SyncAll;
 }
 
+bool isName(const Event& event) {
+    return event.kind == diskcalls::Kind::Name;
+}
+
+QString lineOf(const Event& event) {
+    switch (event.kind) {
+    case diskcalls::Kind::Name: return "name " + event.path + " -> " + event.to;
+    case diskcalls::Kind::MakeFolder: return "make " + event.path;
+    case diskcalls::Kind::SyncData: return "sync data " + event.path;
+    case diskcalls::Kind::SyncAll: return "sync " + event.path;
+    case diskcalls::Kind::Unlink: return "unlink " + event.path;
+    }
+    return {};
+}
+
 QStringList linesOf(const std::vector<Event>& events) {
     QStringList lines;
-    for (const Event& event : events) {
-        switch (event.kind) {
-        case diskcalls::Kind::Name: lines << "name " + event.path + " -> " + event.to; break;
-        case diskcalls::Kind::Unlink: lines << "unlink " + event.path; break;
-        case diskcalls::Kind::SyncData: lines << "sync data " + event.path; break;
-        case diskcalls::Kind::SyncAll: lines << "sync " + event.path; break;
-        }
-    }
+    for (const Event& event : events)
+        lines << lineOf(event);
     return lines;
 }
 
@@ -111,7 +121,6 @@ DiskOrder::~DiskOrder() {
 testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
     const std::vector<Event> seen = snapshot();
     const QString target = canonical(path);
-    const auto isName = [](const Event& event) { return event.kind == diskcalls::Kind::Name; };
     auto named = std::find_if(seen.rbegin(), seen.rend(),
                               [&](const Event& event) { return isName(event) && event.to == target; });
     if (named == seen.rend())
@@ -128,10 +137,25 @@ testing::AssertionResult DiskOrder::landedLasting(const QString& path) const {
     const QString folder = QFileInfo(target).path();
     const bool folderSynced =
         std::any_of(seen.rbegin(), named, [&](const Event& event) { return isSync(event) && event.path == folder; });
-    if (dataSynced && folderSynced)
+    // Each folder above it that was made meanwhile had its name synced in its own folder before the file took its
+    // name, as a power cut may else take the folder away with all in it.
+    QStringList unsyncedFolders;
+    for (auto made = std::next(named); made != seen.rend(); ++made) {
+        if (made->kind != diskcalls::Kind::MakeFolder || !target.startsWith(made->path + '/'))
+            continue;
+        const QString above = QFileInfo(made->path).path();
+        if (std::none_of(made.base(), std::prev(named.base()),
+                         [&](const Event& event) { return isSync(event) && event.path == above; }))
+            unsyncedFolders << made->path;
+    }
+    if (dataSynced && folderSynced && unsyncedFolders.isEmpty())
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << target.toStdString() << (dataSynced ? "" : " took its name unsynced")
                                        << (folderSynced ? "" : ", and its folder was not synced after")
+                                       << (unsyncedFolders.isEmpty()
+                                               ? ""
+                                               : ", in folders made without a sync of their names: " +
+                                                     unsyncedFolders.join(", ").toStdString())
                                        << "; we saw:\n  " << linesOf(seen).join("\n  ").toStdString();
 }
 

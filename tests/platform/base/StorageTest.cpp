@@ -12,8 +12,10 @@
 #include <QDir>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -180,6 +182,37 @@ TEST(DiskOrder, TellsASyncedNameFromAnUnsyncedOne) {
     EXPECT_EQ(order.events().value(10), "unlink " + canonical + "/a");
 }
 
+// A file that lasts in a folder made for it, whose own name in the folder above may not.
+TEST(DiskOrder, TellsAFolderWhoseNameLastsFromOneWhoseNameMayNot) {
+    const QString above = QDir(test::scratchPath("")).canonicalPath() + "/made";
+    ASSERT_EQ(::mkdir(QFile::encodeName(above).constData(), 0755), 0);
+    const auto make = [](const QString& path) { ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), 0755), 0); };
+    const auto sync = [](const QString& path) {
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(descriptor);
+        ::close(descriptor);
+    };
+    const test::DiskOrder order;
+    for (const QString& folder : {above + "/synced", above + "/unsynced"}) {
+        make(folder);
+        if (folder.endsWith("/synced"))
+            sync(above);
+        make(folder + "/below");
+        sync(folder);
+        const int file = ::open(QFile::encodeName(folder + "/below/x.part").constData(), O_WRONLY | O_CREAT, 0644);
+        ::fdatasync(file);
+        ::close(file);
+        ASSERT_EQ(std::rename(QFile::encodeName(folder + "/below/x.part"), QFile::encodeName(folder + "/below/x")), 0);
+        sync(folder + "/below");
+    }
+    EXPECT_TRUE(order.landedLasting(above + "/synced/below/x"));
+    const testing::AssertionResult unsynced = order.landedLasting(above + "/unsynced/below/x");
+    EXPECT_FALSE(unsynced);
+    EXPECT_THAT(unsynced.message(),
+                testing::HasSubstr("made without a sync of their names: " + (above + "/unsynced").toStdString() + ";"));
+    EXPECT_EQ(order.events().at(0), "make " + above + "/synced");
+}
+
 TEST(Files, AReplacedOrMovedFileLastsUnderItsNewName) {
     const QString folder = test::scratchPath("lasting");
     ASSERT_TRUE(base::writeFile(folder + "/old", "old"));
@@ -189,7 +222,12 @@ TEST(Files, AReplacedOrMovedFileLastsUnderItsNewName) {
     ASSERT_TRUE(base::writeFile(folder + "/new", "new", base::FileAccess::Private));
     ASSERT_TRUE(base::copyFile(folder + "/new", folder + "/copy"));
     ASSERT_TRUE(base::moveFile(test::scratchPath("elsewhere/moved"), folder + "/moved"));
-    for (const char* name : {"old", "new", "copy", "moved"})
+    // Into folders that each save makes, and Documents-like ones above them.
+    ASSERT_TRUE(base::writeFile(folder + "/made/written/file", "new"));
+    ASSERT_TRUE(base::copyFile(folder + "/new", folder + "/made/copied/file"));
+    ASSERT_TRUE(base::writeFile(test::scratchPath("elsewhere/moved"), "moved"));
+    ASSERT_TRUE(base::moveFile(test::scratchPath("elsewhere/moved"), folder + "/made/moved/file"));
+    for (const char* name : {"old", "new", "copy", "moved", "made/written/file", "made/copied/file", "made/moved/file"})
         EXPECT_TRUE(order.landedLasting(folder + '/' + name)) << name;
     EXPECT_TRUE(order.events().contains("sync " + QDir(test::scratchPath("elsewhere")).canonicalPath()))
         << "the moved file's old name may come back";
