@@ -135,15 +135,12 @@ private:
 PhotoLibraryError addToSavedPhotos(const QString& suffix, const BeforeNaming& beforeNaming,
                                    const std::function<bool(QFile&)>& fill) {
     const QDir folder(savedPhotosFolder());
-    const QString existing = nearestExisting(folder.absolutePath()).absoluteFilePath();
-    if (!isPhotoLibraryAuthorized() || !folder.mkpath("."))
+    if (!isPhotoLibraryAuthorized())
         return PhotoLibraryError::AccessDenied;
     // Each folder made here has its name on the disk before the copy takes one inside it.
-    for (QFileInfo made(folder.absolutePath()); made.absoluteFilePath() != existing && !made.isRoot();
-         made = QFileInfo(made.absolutePath())) {
-        if (!base::syncFolder(made.absolutePath()))
-            return PhotoLibraryError::WriteFailed;
-    }
+    if (!base::makeFolder(folder.absolutePath()))
+        return QFileInfo(folder.absolutePath()).isDir() ? PhotoLibraryError::WriteFailed
+                                                        : PhotoLibraryError::AccessDenied;
 
     PendingFile pending(folder);
     if (!pending.isOpen() || !fill(pending.file()) || !base::syncFile(pending.file()))
