@@ -8,6 +8,7 @@
 #include "platform/gl/RenderScope.h"
 #include "platform/image/Codec.h"
 #include "render/RVCategory.h"
+#include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 #include "support/Exiftool.h"
 #include "support/Process.h"
@@ -285,6 +286,27 @@ TEST_F(Photo, IsWrittenAwayFromTheMediaFolderAndNamedNeverOverAnotherFile) {
     EXPECT_THAT(QDir(base::libraryPath("PartialFiles")).entryList(QDir::Files), IsEmpty());
     EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
                 testing::UnorderedElementsAre("a.jpg", "a.jpg.part", "b.jpg"));
+}
+
+// Where the file system names by a link and the partial file keeps its name a while, or where the name cannot be made
+// to last.
+TEST_F(Photo, LeavesNoSecondNameAndNoNameThatMayNotLast) {
+    rig.startPhoto();
+    test::diskcalls::refuseNoReplaceRenames(true);
+    test::diskcalls::refuseNextUnlink("PartialFiles");
+    EXPECT_LT(meanDifference(shoot("linked.jpg"), scene), 6);
+    test::diskcalls::refuseNoReplaceRenames(false);
+    test::diskcalls::refuseNextUnlink("");
+    EXPECT_FALSE(base::fileExists(base::libraryPath("PartialFiles/linked.jpg")));
+
+    test::diskcalls::failNextSync("Documents/DCIM");
+    shoot("unsynced.jpg");
+    test::diskcalls::failNextSync("");
+    EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFailedNotification), ElementsAre("unsynced.jpg"));
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files), ElementsAre("linked.jpg"));
+    // Its still and request wait for the next start, which saves it under a new name.
+    EXPECT_EQ(stills().size(), 1);
+    EXPECT_EQ(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList().size(), 1);
 }
 
 TEST_F(Photo, AStillThatTheListMissedIsSavedButNotOneThatItIsDoneWith) {

@@ -57,7 +57,15 @@ bool writeWhole(const QString& path, const QString& partialPath, const QByteArra
         partial.remove();
         return false;
     }
-    return base::syncFolder(QFileInfo(path).absolutePath());
+    // Where the name was taken by a link, the partial file may have kept its own as well, under which a later write of
+    // the item would change the photo in place.
+    base::removePath(partialPath);
+    // A photo whose name may not last is not kept, as it is tried again under another name, which would make two.
+    if (!base::syncFolder(QFileInfo(path).absolutePath())) {
+        QFile::remove(path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

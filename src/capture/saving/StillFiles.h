@@ -24,7 +24,8 @@ QVariantMap plainSnapshot(const QString& stillPath);
 bool writeAndConfirm(const QString& path, const QByteArray& contents);
 /// The same for a file of the library: written whole at `partialPath`, which is the writer's alone on the same disk,
 /// and synced; then it takes its name, never in place of a file that has it, and the name is synced in its folder.
-/// A partial file that is not named is removed.
+/// A partial file that is not named is removed, and so is the file where its name cannot be synced: false always
+/// leaves nothing.
 bool writeAndConfirm(const QString& path, const QString& partialPath, const QByteArray& contents);
 
 }  // namespace capture

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 #include "support/FullDisk.h"
 #include "support/Movies.h"
@@ -215,6 +216,20 @@ TEST_F(Writing, AFinishedMovieLastsUnderItsName) {
     writer.appendVideo(frameOf(Qt::red), kStart);
     ASSERT_TRUE(finish(writer));
     EXPECT_TRUE(order.landedLasting(path));
+}
+
+// Where the file system names by a link and the partial file keeps its name a while.
+TEST_F(Writing, LeavesThePartialFileNoNameOfTheMovie) {
+    test::diskcalls::refuseNoReplaceRenames(true);
+    test::diskcalls::refuseNextUnlink("partial");
+    MovieWriter writer(path, partial, kSettings);
+    writer.startSession(kStart);
+    writer.appendVideo(frameOf(Qt::red), kStart);
+    const bool completed = finish(writer);
+    test::diskcalls::refuseNoReplaceRenames(false);
+    test::diskcalls::refuseNextUnlink("");
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(files(), QStringList{"movie.mov"});
 }
 
 TEST_F(Writing, FailsWhenTheDiskIsFull) {

@@ -233,6 +233,9 @@ void MovieEncoder::finish() {
     if (naming != base::Naming::Named && !check(AVERROR(naming == base::Naming::Taken ? EEXIST : reason)))
         return;
     output_.reset();
+    // Where the name was taken by a link, the partial file may have kept its own as well, under which a later write
+    // there would change the movie in place.
+    base::removePath(partialPath_);
     if (!base::syncFolder(QFileInfo(path_).absolutePath())) {
         QFile::remove(path_);
         check(AVERROR(EIO));
