@@ -132,7 +132,7 @@ void MovieWriter::cancel() {
     if (status() != Status::Writing)
         return;
     job_->move(Status::Writing, Status::Cancelled);
-    // The next recording may use the same partial file, so this one's must be gone first.
+    // The caller may take the movie for gone as soon as this returns.
     queue_.add([job = job_] { job->encoder.reset(); });
     queue_.waitUntilIdle();
 }

@@ -218,18 +218,27 @@ TEST_F(Writing, AFinishedMovieLastsUnderItsName) {
     EXPECT_TRUE(order.landedLasting(path));
 }
 
-// Where the file system names by a link and the partial file keeps its name a while.
-TEST_F(Writing, LeavesThePartialFileNoNameOfTheMovie) {
+// Where the file system names by a link and the partial file keeps its name a while, or where the name cannot be made
+// to last.
+TEST_F(Writing, LeavesNoSecondNameAndNoNameThatMayNotLast) {
+    const auto record = [&] {
+        MovieWriter writer(path, partial, kSettings);
+        writer.startSession(kStart);
+        writer.appendVideo(frameOf(Qt::red), kStart);
+        return finish(writer);
+    };
     test::diskcalls::refuseNoReplaceRenames(true);
     test::diskcalls::refuseNextUnlink("partial");
-    MovieWriter writer(path, partial, kSettings);
-    writer.startSession(kStart);
-    writer.appendVideo(frameOf(Qt::red), kStart);
-    const bool completed = finish(writer);
+    EXPECT_TRUE(record());
     test::diskcalls::refuseNoReplaceRenames(false);
     test::diskcalls::refuseNextUnlink("");
-    EXPECT_TRUE(completed);
     EXPECT_EQ(files(), QStringList{"movie.mov"});
+
+    ASSERT_TRUE(base::removePath(path));
+    test::diskcalls::failNextSync("movies");
+    EXPECT_FALSE(record());
+    test::diskcalls::failNextSync("");
+    EXPECT_EQ(files(), QStringList());
 }
 
 TEST_F(Writing, FailsWhenTheDiskIsFull) {
