@@ -77,11 +77,9 @@ void HTTPConnection::readBody() {
         };
         return socket_->readExactly(size, base::tied(this, didRead));
     }
-    body_->whenSettled(base::tied(this, [this](std::vector<Parameter> params) {
-        params_ = std::move(params);
-        body_.reset();
-        replyToHTTPRequest();
-    }));
+    params_ = body_->takeParams();
+    body_.reset();
+    replyToHTTPRequest();
 }
 
 void HTTPConnection::replyToHTTPRequest() {

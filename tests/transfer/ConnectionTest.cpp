@@ -6,7 +6,12 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <string>
 #include <thread>
 
 using testing::AllOf;
@@ -113,6 +118,61 @@ TEST_F(Connection, AnUploadThatIsCutOffLeavesNothing) {
         ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
         EXPECT_EQ(temporaryFiles(), QStringList()) << written;
         EXPECT_EQ(RVAPVInfo::itemCountWithType(), 0);
+    }
+}
+
+/// While one lives, each sync of an upload's file holds its thread just after it, as a slow disk would.
+class HeldUploadSyncs {
+public:
+    HeldUploadSyncs() {
+        static const bool listening = (test::diskcalls::listen(&hold), true);
+        (void)listening;
+        held = true;
+    }
+    HeldUploadSyncs(const HeldUploadSyncs&) = delete;
+    HeldUploadSyncs& operator=(const HeldUploadSyncs&) = delete;
+    ~HeldUploadSyncs() { release(); }
+
+    static bool holdsOne() { return holding > 0; }
+    static void release() { held = false; }
+
+private:
+    static void hold(const test::diskcalls::Call& call) {
+        std::array<char, 4096> path{};
+        const std::string link = "/proc/self/fd/" + std::to_string(call.descriptor);
+        if (call.kind != test::diskcalls::Kind::SyncData || !held ||
+            ::readlink(link.c_str(), path.data(), path.size() - 1) < 0 || !QByteArray(path.data()).endsWith(".tmp"))
+            return;
+        ++holding;
+        while (held)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --holding;
+    }
+
+    static inline std::atomic<bool> held = false;
+    static inline std::atomic<int> holding = 0;
+};
+
+TEST_F(Connection, AnUploadThatHasArrivedWholeIsTakenInThoughItsConnectionEndsWhileItsFileIsSynced) {
+    for (const bool stopsServer : {false, true}) {
+        const QByteArray name = stopsServer ? "stopped.jpg" : "closed.jpg";
+        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"newfile\"; filename=\"" + name +
+                                "\"\r\n\r\n" + QByteArray(1000, 'x') + "\r\n--b--\r\n";
+        const HeldUploadSyncs held;
+        auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                   "Content-Length: " +
+                                   QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        ASSERT_TRUE(test::waitUntil([] { return HeldUploadSyncs::holdsOne(); }));
+        if (stopsServer)
+            server.stop();
+        else
+            peer.reset();
+        ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
+        HeldUploadSyncs::release();
+        // The record is stored before the file takes its name.
+        EXPECT_TRUE(test::waitUntil([&] { return base::fileSize(library::mediaPath(name)) == 1000; })) << name.data();
+        EXPECT_TRUE(RVAPVInfo::allFileNames().contains(name));
+        EXPECT_TRUE(test::waitUntil([] { return temporaryFiles().isEmpty(); }));
     }
 }
 

@@ -37,22 +37,21 @@ void RequestBody::postProgress() const {
     base::notifications().post(kUploadingProgress, nullptr, {{"object", fraction}});
 }
 
-void RequestBody::whenSettled(std::function<void(std::vector<Parameter>)> then) {
-    found_->then = std::move(then);
-    settleIfDone(found_);
+void FileSettling::whenSettled(std::function<void(bool lasts)> then) {
+    if (lasts_)
+        return then(*lasts_);
+    then_ = std::move(then);
 }
 
-void RequestBody::settleIfDone(const std::shared_ptr<Found>& found) {
-    if (found->unsettledFiles > 0 || !found->then)
-        return;
-    // The callee may destroy this body.
-    const auto then = std::exchange(found->then, nullptr);
-    then(std::exchange(found->params, {}));
+void FileSettling::settle(bool lasts) {
+    lasts_ = lasts;
+    if (then_)
+        std::exchange(then_, nullptr)(lasts);
 }
 
 void RequestBody::foundField(const QString& name, const QString& value) {
-    if (found_->params.size() < kMostFields)
-        found_->params.push_back({name, value});
+    if (params_.size() < kMostFields)
+        params_.push_back({name, value});
 }
 
 void RequestBody::fileDidBegin(const QString& fieldName, const QString& fileName) {
@@ -73,22 +72,15 @@ void RequestBody::fileDidEnd() {
     writeUnwritten();
     if (!upload_)
         return;
-    // The upload holds its place among the parameters, and leaves it if its file cannot be made to last.
-    const Parameter upload = *std::exchange(upload_, std::nullopt);
-    found_->params.push_back(upload);
-    ++found_->unsettledFiles;
-    const auto settle = [weakFound = std::weak_ptr(found_), file = upload.file.get(), name = upload.value](bool lasts) {
-        const auto found = weakFound.lock();
-        if (!found)
-            return;
-        if (!lasts) {
+    Parameter upload = *std::exchange(upload_, std::nullopt);
+    upload.settling = std::make_shared<FileSettling>();
+    // The syncs hold the settling, so that whoever waits for it hears the answer, whatever became of the body.
+    std::exchange(uploadFile_, nullptr)->finish([settling = upload.settling, name = upload.value](bool lasts) {
+        if (!lasts)
             base::logWarning("can not store the upload %@ because: it could not be made to last on the disk", name);
-            std::erase_if(found->params, [&](const Parameter& entry) { return entry.file.get() == file; });
-        }
-        --found->unsettledFiles;
-        settleIfDone(found);
-    };
-    std::exchange(uploadFile_, nullptr)->finish(settle);
+        settling->settle(lasts);
+    });
+    params_.push_back(std::move(upload));
 }
 
 void RequestBody::writeUnwritten() {

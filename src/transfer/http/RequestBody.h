@@ -14,15 +14,30 @@ namespace transfer {
 inline const QString kUploadingProgress = QStringLiteral("UploadingProgress");
 inline const QString kUploadingStarted = QStringLiteral("UploadingStarted");
 
+/// Whether an uploaded file lasts through a power cut, which its syncs tell on the main thread once they have ended.
+/// For the main thread.
+class FileSettling {
+public:
+    /// Calls `then` with the answer once it is known: at once if it is. Once only.
+    void whenSettled(std::function<void(bool lasts)> then);
+    void settle(bool lasts);
+
+private:
+    std::optional<bool> lasts_;
+    std::function<void(bool)> then_;
+};
+
 /// A form field, or an uploaded file with its name as the value.
 struct Parameter {
     QString name;
     QString value;
     std::shared_ptr<const TemporaryFile> file;
+    /// For a file. It is known even once the body and its connection have gone.
+    std::shared_ptr<FileSettling> settling;
 };
 
 /// Turns the body of one request into parameters, streaming uploads into temporary files. Only files that have
-/// arrived whole and last through a power cut count.
+/// arrived whole count, and only those that their settling finds lasting may be taken into the library.
 class RequestBody final : private BodyListener {
 public:
     RequestBody(const RequestHead& request, const QString& userAgent);
@@ -31,9 +46,8 @@ public:
     qsizetype nextChunkSize() const;
     void addChunk(QByteArrayView chunk);
 
-    /// Once the body is complete: calls `then` with the parameters in the order of the body once the files that
-    /// arrived whole are on the disk, at once where none is still being synced and else on a later turn. Once only.
-    void whenSettled(std::function<void(std::vector<Parameter>)> then);
+    /// Once the body is complete: the parameters in the order of the body. Their files may still be being synced.
+    std::vector<Parameter> takeParams() { return std::exchange(params_, {}); }
 
 private:
     void foundField(const QString& name, const QString& value) override;
@@ -45,19 +59,10 @@ private:
     void abandonUpload();
     void postProgress() const;
 
-    /// What the body holds. The syncs of its files, which may end after the body has gone, reach it weakly.
-    struct Found {
-        std::vector<Parameter> params;
-        int unsettledFiles = 0;
-        std::function<void(std::vector<Parameter>)> then;
-    };
-    /// Hands the parameters on once no file is unsettled and someone waits for them.
-    static void settleIfDone(const std::shared_ptr<Found>& found);
-
     const qint64 bodyLength_;
     qint64 bodyReadCount_ = 0;
     std::unique_ptr<BodyParser> parser_;
-    std::shared_ptr<Found> found_ = std::make_shared<Found>();
+    std::vector<Parameter> params_;
     std::optional<Parameter> upload_;
     std::unique_ptr<UploadFile> uploadFile_;
     QByteArray unwritten_;

@@ -202,8 +202,14 @@ void FileResource::actionNew(std::deque<Parameter> uploads) {
     const auto importRest = [self = retained(this), rest = std::make_shared<decltype(uploads)>(std::move(uploads))] {
         self->actionNew(std::move(*rest));
     };
-    delegate_->didUploadFile(upload.value, upload.file->path(),
-                             [importRest, keptUntilDone = upload.file] { base::post(importRest); });
+    // A file that has arrived whole is taken in even where the connection ends while it is being synced.
+    upload.settling->whenSettled(
+        [self = retained(this), importRest, name = upload.value, file = upload.file](bool lasts) {
+            if (!lasts || !self->delegate_)
+                return base::post(importRest);
+            self->delegate_->didUploadFile(name, file->path(),
+                                           [importRest, keptUntilDone = file] { base::post(importRest); });
+        });
 }
 
 void FileResource::redirectHome() {
