@@ -15,13 +15,20 @@
 namespace library {
 namespace {
 
-/// Straight into the file: a partial file that a run leaves is known by its place, and goes at the next start.
+/// Straight into a file of its own: a partial file that a run leaves is known by its place, and goes at the next start.
 bool writeWhole(const QString& path, const QByteArray& contents) {
+    const QString folder = QFileInfo(path).path();
     // A start after a power cut tells by the partial file that a replacement did not land, so its folder must last.
-    if (!base::makeFolder(QFileInfo(path).path()))
+    if (!base::makeFolder(folder))
         return false;
+    // What a run left at the path may be a second name of an item's own file, where a link gave the item its name and
+    // the unlink after it failed (see base::takeFreeName): it only loses that name, and is never written into.
+    if (!base::removePath(path)) {
+        base::logWarning("Cannot remove %@", path);
+        return false;
+    }
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size() &&
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(contents) == contents.size() &&
         base::syncFile(file))
         return true;
     base::logWarning("Cannot write %@: %@", path, file.errorString());

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -555,6 +557,29 @@ TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
     for (const QString& path : {library::mediaPath("IMG_1.jpg"), library::keptAlbumCopyPath(1),
                                 library::earlierCopyMarkPath(1), library::albumCopyNotePath(1)})
         EXPECT_TRUE(order.landedLasting(path));
+}
+
+// A partial file that a link left as a second name of the item's own file (see base::takeFreeName) is never written
+// into: the user's photo stays as it was when the replacement fails or is given up.
+TEST(Writes, AReplacementNeverWritesIntoTheItemsFileThroughALeftoverName) {
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "fails" : "given up");
+        emptyHome();
+        importOldPhoto();
+        const auto record = RVAPVInfo::recordsWithType().front();
+        const auto before = base::readFile(record->filePath());
+        const QString partial = library::partialFilePath(record->itemID());
+        ASSERT_TRUE(base::makeFolder(QFileInfo(partial).path()));
+        ASSERT_EQ(::link(QFile::encodeName(record->filePath()).constData(), QFile::encodeName(partial).constData()), 0);
+        {
+            auto write = library::ItemWrite::ofStoredItem(*record);
+            diskcalls::failNextSync(fails ? "PartialFiles" : "");
+            EXPECT_NE(write.writeFile(kNewFile), fails);
+            diskcalls::failNextSync("");
+        }
+        EXPECT_TRUE(base::readFile(record->filePath()) == before) << "the item's file was written into";
+        expectOldPhotoAlone();
+    }
 }
 
 TEST(Writes, TheAlbumHoldsAnItemsCopyOnlyWhereThePathNotedForItHoldsIt) {
