@@ -16,7 +16,8 @@ namespace library {
 namespace {
 
 /// Straight into a file of its own: a partial file that a run leaves is known by its place, and goes at the next start.
-bool writeWhole(const QString& path, const QByteArray& contents) {
+/// Where `nameMustLast`, the file's name is on the disk too when this returns true.
+bool writeWhole(const QString& path, const QByteArray& contents, bool nameMustLast) {
     const QString folder = QFileInfo(path).path();
     // A start after a power cut tells by the partial file that a replacement did not land, so its folder must last.
     if (!base::makeFolder(folder))
@@ -29,7 +30,7 @@ bool writeWhole(const QString& path, const QByteArray& contents) {
     }
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(contents) == contents.size() &&
-        base::syncFile(file))
+        base::syncFile(file) && (!nameMustLast || base::syncFolder(folder)))
         return true;
     base::logWarning("Cannot write %@: %@", path, file.errorString());
     file.remove();
@@ -118,8 +119,10 @@ ItemWrite ItemWrite::ofStoredItem(RVAPVInfo& record) {
 
 bool ItemWrite::writeFile(const QByteArray& contents) {
     hasPartialFile_ = true;
+    // A start takes a replacement whose partial file is absent for one that landed, so that file's name must last
+    // before the record that describes it is stored. A new item's record is settled by the item's file alone.
     // A media folder that cannot be there fails the write before anything is stored.
-    return base::makeFolder(mediaPath()) && writeWhole(partialFilePath(record_->itemID()), contents);
+    return base::makeFolder(mediaPath()) && writeWhole(partialFilePath(record_->itemID()), contents, !isNew_);
 }
 
 void ItemWrite::moveFileIn(const QString& path) {

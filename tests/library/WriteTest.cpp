@@ -559,6 +559,27 @@ TEST(Writes, EachFileHasItsDataOnTheDiskBeforeItTakesItsNameAndItsFolderAfter) {
         EXPECT_TRUE(order.landedLasting(path));
 }
 
+// A start takes a replacement whose partial file is gone for one that landed, so that file's name must be on the disk
+// before the record that describes it is: else a power cut could leave the new record over the old file.
+TEST(Writes, AReplacementsPartialFileHasItsNameOnTheDiskBeforeItsRecordIsStored) {
+    importOldPhoto();
+    const auto record = RVAPVInfo::recordsWithType().front();
+    const test::DiskOrder order;
+    auto write = startOverwrite(*record, false);
+    ASSERT_TRUE(write && write->finish());
+    const QStringList events = order.events();
+    const QString partial = QFileInfo(library::partialFilePath(record->itemID())).dir().canonicalPath() + '/' +
+                            QString::number(record->itemID());
+    const QString database = QFileInfo(RVDBMgr::databasePath()).canonicalFilePath();
+    const auto written = events.indexOf("sync data " + partial);
+    ASSERT_GE(written, 0) << events.join("\n").toStdString();
+    const auto named = events.indexOf("sync " + QFileInfo(partial).path(), written);
+    const auto stored = std::find_if(events.begin() + written, events.end(),
+                                     [&](const QString& event) { return event.contains(database); });
+    ASSERT_NE(stored, events.end());
+    EXPECT_TRUE(named >= 0 && named < stored - events.begin()) << events.join("\n").toStdString();
+}
+
 // A partial file that a link left as a second name of the item's own file (see base::takeFreeName) is never written
 // into: the user's photo stays as it was when the replacement fails or is given up.
 TEST(Writes, AReplacementNeverWritesIntoTheItemsFileThroughALeftoverName) {
