@@ -57,10 +57,12 @@ std::optional<qint64> albumNumberOf(QByteArrayView name) {
         return std::nullopt;
     qint64 number = 0;
     int digits = 0;
+    int significant = 0;  // leading zeros add none, so that IMG_0000000000000000000001 holds 1
     for (const char character : name.sliced(kPrefix)) {
         if (character < '0' || character > '9')
             break;
-        if (++digits > kMostDigits)
+        ++digits;
+        if ((number > 0 || character != '0') && ++significant > kMostDigits)
             return std::nullopt;
         number = number * 10 + (character - '0');
     }

@@ -291,6 +291,7 @@ TEST(AlbumNumbering, ReadsTheNumberOfAName) {
         {"IMG_100", 100},
         {"IMG_999999999999999999.jpg", 999'999'999'999'999'999},
         {"IMG_1000000000000000000.jpg", std::nullopt},  // none could be given above it
+        {"IMG_00000000000000000000000042.jpg", 42},
         {"IMG_.jpg", std::nullopt},
         {"IMG_E0100.jpg", std::nullopt},
         {"DSC_0005.jpg", std::nullopt},
