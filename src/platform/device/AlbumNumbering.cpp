@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -33,6 +34,24 @@ QString keptNumbersPath() {
 
 QString reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// The kept numbers by folder: none before the first save, and what is left to read of a damaged file. Empty when the
+/// file is there but cannot be read, as it may hold numbers that no name in the folders holds any more.
+std::optional<QVariantMap> readKeptNumbers() {
+    const QString path = keptNumbersPath();
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT)
+        return QVariantMap();
+    const std::optional<QByteArray> data = base::readFile(path);
+    if (!data) {
+        base::logWarning("Cannot read %@, so no save takes a number", path);
+        return std::nullopt;
+    }
+    const QVariant kept = base::parsePlist(*data);
+    if (!kept.isValid())
+        base::logWarning("%@ is damaged: saves number above what the album holds", path);
+    return kept.toMap();
 }
 
 /// Whether every change to the folder passes through this machine's kernel, which then reports each name that comes.
@@ -110,16 +129,18 @@ std::optional<qint64> AlbumNumbering::take(const QString& folder) {
         return std::nullopt;
     }
 
-    QVariantMap kept = base::readPlist(keptNumbersPath()).toMap();
+    std::optional<QVariantMap> kept = readKeptNumbers();
+    if (!kept)
+        return std::nullopt;
     qint64& given = lastGiven_[folder];
-    highest = std::max({highest, given, kept.value(folder).toLongLong()});
+    highest = std::max({highest, given, kept->value(folder).toLongLong()});
     if (highest >= kLargestNumber) {
         base::logWarning("No number is left for a save in %@", folder);
         return std::nullopt;
     }
     // On the disk before anything has the number, so that no start after a kill or power cut gives it again.
-    kept[folder] = highest + 1;
-    if (!base::writePlist(keptNumbersPath(), kept))
+    (*kept)[folder] = highest + 1;
+    if (!base::writePlist(keptNumbersPath(), *kept))
         return std::nullopt;
     given = highest + 1;
     return given;

@@ -22,8 +22,8 @@ class AlbumNumbering {
 public:
     static AlbumNumbering& shared();
 
-    /// The number for a save's name in `folder`, never handed out before. Empty when the folder cannot be read or the
-    /// number cannot be kept, which is logged.
+    /// The number for a save's name in `folder`, never handed out before. Empty when the folder or the kept numbers
+    /// cannot be read, or the number cannot be kept, which is logged.
     std::optional<qint64> take(const QString& folder);
 
     /// A name with the last number was found to be taken, or its number held by a file of another kind: the folders
@@ -46,7 +46,7 @@ private:
     int events_ = -1;                       ///< the kernel's reports of new names, or -1
     pid_t eventsOwner_ = 0;                 ///< the process that reads them: a child of a fork has its own
     std::map<int, qint64> highestByWatch_;  ///< for each folder listed since it was watched, the highest number seen
-    std::map<QString, qint64> lastGiven_;   ///< by folder, should the kept numbers be unreadable
+    std::map<QString, qint64> lastGiven_;   ///< by folder, should the kept numbers be damaged
 };
 
 /// The number that a name of the album's pattern holds: IMG_ in either case, then digits. Empty for any other name, and

@@ -3,6 +3,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/base/Paths.h"
 #include "platform/device/AlbumNumbering.h"
 #include "platform/image/Codec.h"
 #include "support/DiskOrder.h"
@@ -281,6 +282,29 @@ TEST_F(PhotoLibrary, ANumberOfASaveThatWasKilledIsNotGivenAgain) {
         QFile::remove(album + '/' + saved.front());
     }
     EXPECT_GE(killed, 2);
+}
+
+// The kept numbers, when their file is damaged, give way to what the album holds; when it is there but cannot be read,
+// the save fails rather than forget them.
+TEST_F(PhotoLibrary, KeptNumbersThatCannotBeReadAreNotForgotten) {
+    const QByteArray png = image::encodePng(picture());
+    const QString album = root + "/Camera";
+    const QString kept = base::libraryPath("AlbumNumbers.plist");
+    putNumbered(album, {{1, 10}});
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0011.png"});
+    QFile::remove(album + "/IMG_0011.png");
+
+    const QByteArray keptBytes = *base::readFile(kept);
+    ASSERT_TRUE(QFile::remove(kept) && QFile::link(kept, kept));  // it opens nothing
+    const QStringList before = namesIn(album);
+    test::runInChild([&] { EXPECT_EQ(savePhotoData(png), PhotoLibraryError::WriteFailed); });
+    EXPECT_EQ(namesIn(album), before);
+    EXPECT_TRUE(QFileInfo(kept).isSymLink()) << "the kept numbers were written over";
+
+    ASSERT_TRUE(QFile::remove(kept) && base::writeFile(kept, keptBytes));
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0012.png"});
+    ASSERT_TRUE(base::writeFile(kept, "<plist><dict><key>"));
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0013.png"}) << "a damaged file stops no save";
 }
 
 TEST(AlbumNumbering, ReadsTheNumberOfAName) {
