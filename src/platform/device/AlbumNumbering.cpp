@@ -89,13 +89,10 @@ std::optional<qint64> albumNumberOf(QByteArrayView name) {
 }
 
 AlbumNumbering& AlbumNumbering::shared() {
-    static AlbumNumbering numbering;
-    return numbering;
-}
-
-AlbumNumbering::~AlbumNumbering() {
-    if (events_ >= 0)
-        ::close(events_);
+    // Never destroyed: the workers that save are never stopped, and one may still take a number while the process
+    // exits, which closes the descriptor for us.
+    static auto* const numbering = new AlbumNumbering;
+    return *numbering;
 }
 
 std::optional<qint64> AlbumNumbering::take(const QString& folder) {

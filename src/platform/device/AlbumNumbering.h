@@ -35,7 +35,7 @@ public:
 
 private:
     AlbumNumbering() = default;
-    ~AlbumNumbering();
+    ~AlbumNumbering() = default;
 
     /// Folds the names that arrived into what is known of each folder. Lock held.
     void readEvents();
