@@ -254,6 +254,12 @@ TEST_F(PhotoLibrary, ARunNumbersAboveWhatOthersAddMeanwhile) {
     ASSERT_TRUE(base::removePath(album) && QDir().rename(root + "/Camera.old", album));
     putNumbered(album, {{2000, 2000}});
     EXPECT_EQ(save(), QString("IMG_2001.png")) << "the first folder back, with a file added while it was away";
+
+    ASSERT_TRUE(base::removePath(album));
+    EXPECT_EQ(save(), QString("IMG_2002.png")) << "the folder deleted";
+    ASSERT_TRUE(base::removePath(album));
+    putNumbered(album, {{3000, 3000}});
+    EXPECT_EQ(save(), QString("IMG_3001.png")) << "the folder deleted and made anew by another program";
 }
 
 // However a save is cut short, once its number may have been on a photo, no later start gives it again.
