@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,6 +312,28 @@ TEST_F(PhotoLibrary, KeptNumbersThatCannotBeReadAreNotForgotten) {
     EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0012.png"});
     ASSERT_TRUE(base::writeFile(kept, "<plist><dict><key>"));
     EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0013.png"}) << "a damaged file stops no save";
+}
+
+// A disk too full for the kept number fails the save before its copy takes a name, and no number is given twice.
+TEST_F(PhotoLibrary, ASaveWhoseNumberCannotBeKeptFails) {
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    const QByteArray png = image::encodePng(image::Image(dot));
+    const QString album = root + "/Camera";
+    putNumbered(album, {{1, 10}});
+    test::runInChild([&] {
+        // The copy fits and the kept numbers do not.
+        const rlimit fits{.rlim_cur = 120, .rlim_max = RLIM_INFINITY};
+        ASSERT_LT(png.size(), fits.rlim_cur);
+        std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &fits), 0);
+        QStringList told;
+        EXPECT_EQ(savePhotoData(png, [&](const QString& path) { return told << path, true; }),
+                  PhotoLibraryError::WriteFailed);
+        EXPECT_EQ(told, QStringList{});
+    });
+    EXPECT_EQ(namesIn(album).size(), 10);
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0011.png"});
 }
 
 TEST(AlbumNumbering, ReadsTheNumberOfAName) {
