@@ -1,8 +1,13 @@
+#include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
+#include "support/FullDisk.h"
+#include "support/Paths.h"
+#include "support/Waiting.h"
 #include "transfer/ServedLibrary.h"
 #include "transfer/http/ByteRanges.h"
 #include "transfer/http/RequestBody.h"
 #include "transfer/http/RequestHead.h"
+#include "transfer/http/UploadFile.h"
 #include "transfer/routes/Names.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +88,24 @@ TEST(RequestBody, AsksForBoundedChunksAndReportsItsProgress) {
         body.addChunk(QByteArray(size, 'x'));
     EXPECT_EQ(fractions, QStringList({"0.000000", "0.409500", "0.819000", "1.000000"}));
     EXPECT_EQ(headWith("content-length: 5000000000").contentLength(), 5'000'000'000);
+}
+
+TEST(UploadFile, LastsOnlyWhereAllThatWasGivenWasWritten) {
+    for (const bool diskIsFull : {false, true}) {
+        const QString path = test::scratchPath(diskIsFull ? "full.tmp" : "roomy.tmp");
+        UploadFile file(path);
+        ASSERT_TRUE(file.isOpen());
+        {
+            std::optional<test::FullDisk> disk;
+            if (diskIsFull)
+                disk.emplace(1000);
+            EXPECT_EQ(file.write(QByteArray(2000, 'x')), !diskIsFull);
+        }
+        std::optional<bool> lasts;
+        file.finish([&](bool answer) { lasts = answer; });
+        ASSERT_TRUE(test::waitUntil([&] { return lasts.has_value(); }));
+        EXPECT_EQ(*lasts, !diskIsFull) << base::fileSize(path);
+    }
 }
 
 TEST(ByteRanges, AreUsedOnlyWhenAllOfThemAreSound) {

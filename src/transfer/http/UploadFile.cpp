@@ -76,12 +76,14 @@ UploadFile::UploadFile(const QString& path) : file_(path), syncs_(std::make_shar
 UploadFile::~UploadFile() = default;
 
 bool UploadFile::write(QByteArrayView bytes) {
-    if (!file_.isOpen() || file_.write(bytes.data(), bytes.size()) != bytes.size())
-        return false;
+    const bool written = file_.isOpen() && file_.write(bytes.data(), bytes.size()) == bytes.size();
     const std::scoped_lock lock(syncs_->mutex);
-    syncs_->written += bytes.size();
+    // A file with a gap is not the upload, however well it lasts.
+    syncs_->failed = syncs_->failed || !written;
+    if (written)
+        syncs_->written += bytes.size();
     syncs_->startIfDue(syncs_);
-    return true;
+    return written;
 }
 
 void UploadFile::finish(std::function<void(bool lasts)> done) {

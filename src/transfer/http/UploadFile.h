@@ -27,8 +27,8 @@ public:
     /// False where the bytes could not all be written, which errorString() then tells.
     bool write(QByteArrayView bytes);
 
-    /// Ends the writing. `done` is then called on the main thread on a later turn, with whether all that was written
-    /// lasts through a power cut; false also where a sync failed before, or the file was not open. Once only.
+    /// Ends the writing. `done` is then called on the main thread on a later turn, with whether all that was given to
+    /// write() lasts through a power cut; false where a write or a sync failed, or the file was not open. Once only.
     void finish(std::function<void(bool lasts)> done);
 
 private:
