@@ -21,7 +21,8 @@ public:
     /// Such as "01:05"; empty for an unknown name.
     virtual QString timeOfVideoFile(const QString& name) const = 0;
 
-    /// Takes the file from its temporary path, if it can. `done` is called either way, at once or later.
+    /// Takes the file from its temporary path, if it can; all of it is on the disk by then. `done` is called on the
+    /// main thread either way, at once or later.
     virtual void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) = 0;
     virtual void shouldDeleteFile(const QString& name) = 0;
 };
