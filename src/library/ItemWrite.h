@@ -54,7 +54,8 @@ public:
     /// Unless finished, undoes it: a new item is gone, and a stored one is as it was.
     ~ItemWrite();
 
-    /// Writes what becomes the item's file. False when the disk does not take it.
+    /// Writes what becomes the item's file, into a file of its own. For a stored item, whose record a start settles by
+    /// whether that file is there, its name is on the disk too when this returns. False when the disk does not take it.
     [[nodiscard]] bool writeFile(const QByteArray& contents);
     /// A whole file on the same disk becomes the item's file. It must not be the item's own.
     void moveFileIn(const QString& path);
