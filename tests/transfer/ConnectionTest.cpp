@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "platform/base/Dispatch.h"
 #include "platform/base/UserDefaults.h"
 #include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
@@ -128,20 +129,26 @@ public:
         static const bool listening = (test::diskcalls::listen(&hold), true);
         (void)listening;
         held = true;
+        heard = 0;
     }
     HeldUploadSyncs(const HeldUploadSyncs&) = delete;
     HeldUploadSyncs& operator=(const HeldUploadSyncs&) = delete;
     ~HeldUploadSyncs() { release(); }
 
     static bool holdsOne() { return holding > 0; }
+    /// Those of files that lost their name included.
+    static int syncs() { return heard; }
     static void release() { held = false; }
 
 private:
     static void hold(const test::diskcalls::Call& call) {
         std::array<char, 4096> path{};
         const std::string link = "/proc/self/fd/" + std::to_string(call.descriptor);
-        if (call.kind != test::diskcalls::Kind::SyncData || !held ||
-            ::readlink(link.c_str(), path.data(), path.size() - 1) < 0 || !QByteArray(path.data()).endsWith(".tmp"))
+        if (call.kind != test::diskcalls::Kind::SyncData ||
+            ::readlink(link.c_str(), path.data(), path.size() - 1) < 0 || !QByteArray(path.data()).contains(".tmp"))
+            return;
+        ++heard;
+        if (!held)
             return;
         ++holding;
         while (held)
@@ -151,7 +158,28 @@ private:
 
     static inline std::atomic<bool> held = false;
     static inline std::atomic<int> holding = 0;
+    static inline std::atomic<int> heard = 0;
 };
+
+TEST_F(Connection, AnUploadThatIsCutOffIsSyncedNoFurther) {
+    const HeldUploadSyncs held;
+    auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Length: 90000000\r\n"
+                               "Content-Type: multipart/form-data; boundary=b\r\n\r\n--b\r\n"
+                               "Content-Disposition: form-data; name=\"newfile\"; filename=\"a.jpg\"\r\n\r\n" +
+                               QByteArray(30'000'000, 'x'));
+    ASSERT_TRUE(test::waitUntil([] { return HeldUploadSyncs::holdsOne(); }));
+    // Far more than a run's worth arrives while the first sync is held.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QStringList files = temporaryFiles();
+        return !files.isEmpty() && base::fileSize(base::temporaryPath(files.first())) >= 29'000'000;
+    }));
+    peer.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
+    HeldUploadSyncs::release();
+    ASSERT_TRUE(test::waitUntil([] { return !base::isBackgroundBusy(); }));
+    EXPECT_EQ(HeldUploadSyncs::syncs(), 1);
+    EXPECT_EQ(temporaryFiles(), QStringList());
+}
 
 TEST_F(Connection, AnUploadThatHasArrivedWholeIsTakenInThoughItsConnectionEndsWhileItsFileIsSynced) {
     for (const bool stopsServer : {false, true}) {

@@ -73,7 +73,13 @@ UploadFile::UploadFile(const QString& path) : file_(path), syncs_(std::make_shar
     }
 }
 
-UploadFile::~UploadFile() = default;
+UploadFile::~UploadFile() {
+    if (finished_)
+        return;
+    // An upload that is given up is worth no more of the disk's time: a sync under way ends, and no other begins.
+    const std::scoped_lock lock(syncs_->mutex);
+    syncs_->failed = true;
+}
 
 bool UploadFile::write(QByteArrayView bytes) {
     const bool written = file_.isOpen() && file_.write(bytes.data(), bytes.size()) == bytes.size();
@@ -87,6 +93,7 @@ bool UploadFile::write(QByteArrayView bytes) {
 }
 
 void UploadFile::finish(std::function<void(bool lasts)> done) {
+    finished_ = true;
     file_.close();
     std::unique_lock lock(syncs_->mutex);
     syncs_->done = std::move(done);

@@ -18,7 +18,8 @@ public:
     explicit UploadFile(const QString& path);
     UploadFile(const UploadFile&) = delete;
     UploadFile& operator=(const UploadFile&) = delete;
-    ~UploadFile();  // does not wait for a sync under way, which ends on its own
+    /// Does not wait for a sync under way. Before finish(), it lets no other begin.
+    ~UploadFile();
 
     /// False where the file could not be made.
     bool isOpen() const { return file_.isOpen(); }
@@ -36,6 +37,7 @@ private:
 
     QFile file_;
     std::shared_ptr<Syncs> syncs_;
+    bool finished_ = false;
 };
 
 }  // namespace transfer
