@@ -16,6 +16,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include <unistd.h>
+
 namespace {
 
 using av::CameraPosition;
@@ -299,11 +301,22 @@ TEST_F(Photo, LeavesNoSecondNameAndNoNameThatMayNotLast) {
     test::diskcalls::refuseNextUnlink("");
     EXPECT_FALSE(base::fileExists(base::libraryPath("PartialFiles/linked.jpg")));
 
+    // Should the partial file's name outlast it all the same, the next photo written there is a file of its own.
+    const QString linked = RMKMediaPhotoFileOutput::pathOfPhoto("linked.jpg");
+    const auto landed = base::readFile(linked);
+    ASSERT_EQ(::link(QFile::encodeName(linked).constData(),
+                     QFile::encodeName(base::libraryPath("PartialFiles/next.jpg")).constData()),
+              0);
+    rig.hold(Orientation::Portrait);
+    EXPECT_LT(meanDifference(shoot("next.jpg"), middleOf(scene, {240, 320})), 6);
+    EXPECT_TRUE(base::readFile(linked) == landed) << "the landed photo was written into";
+
     test::diskcalls::failNextSync("Documents/DCIM");
     shoot("unsynced.jpg");
     test::diskcalls::failNextSync("");
     EXPECT_THAT(announced(kRMKMediaSessionPhotoDidFailedNotification), ElementsAre("unsynced.jpg"));
-    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files), ElementsAre("linked.jpg"));
+    EXPECT_THAT(QDir(base::documentsPath("DCIM")).entryList(QDir::Files),
+                testing::UnorderedElementsAre("linked.jpg", "next.jpg"));
     // Its still and request wait for the next start, which saves it under a new name.
     EXPECT_EQ(stills().size(), 1);
     EXPECT_EQ(base::readPlist(RMKAsycPhoto::requestPlistPath()).toList().size(), 1);

@@ -37,9 +37,15 @@ bool isThere(const QString& path) {
 bool writeWhole(const QString& path, const QString& partialPath, const QByteArray& contents) {
     if (!base::makeFolder(QFileInfo(path).absolutePath()) || !base::makeFolder(QFileInfo(partialPath).absolutePath()))
         return false;
+    // What a run left at the partial path may be a second name of a photo's own file, where a link gave the photo its
+    // name and the unlink after it failed (see base::takeFreeName): it only loses that name, and is never written into.
+    if (!base::removePath(partialPath)) {
+        base::logWarning("Cannot remove %@", partialPath);
+        return false;
+    }
     QFile partial(partialPath);
     const bool written =
-        partial.open(QIODevice::WriteOnly | QIODevice::Truncate) && partial.write(contents) == contents.size();
+        partial.open(QIODevice::WriteOnly | QIODevice::NewOnly) && partial.write(contents) == contents.size();
     if (!written || !base::syncFile(partial)) {
         base::logWarning("Cannot write %@: %@", partialPath, partial.errorString());
         partial.remove();
