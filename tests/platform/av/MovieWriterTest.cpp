@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -221,10 +222,10 @@ TEST_F(Writing, AFinishedMovieLastsUnderItsName) {
 // Where the file system names by a link and the partial file keeps its name a while, or where the name cannot be made
 // to last.
 TEST_F(Writing, LeavesNoSecondNameAndNoNameThatMayNotLast) {
-    const auto record = [&] {
+    const auto record = [&](QColor colour = Qt::red) {
         MovieWriter writer(path, partial, kSettings);
         writer.startSession(kStart);
-        writer.appendVideo(frameOf(Qt::red), kStart);
+        writer.appendVideo(frameOf(colour), kStart);
         return finish(writer);
     };
     test::diskcalls::refuseNoReplaceRenames(true);
@@ -232,6 +233,14 @@ TEST_F(Writing, LeavesNoSecondNameAndNoNameThatMayNotLast) {
     EXPECT_TRUE(record());
     test::diskcalls::refuseNoReplaceRenames(false);
     test::diskcalls::refuseNextUnlink("");
+    EXPECT_EQ(files(), QStringList{"movie.mov"});
+
+    // Should the partial file's name outlast it all the same, a movie written there again is a file of its own, which
+    // then finds the name taken.
+    const auto landed = base::readFile(path);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(partial).constData()), 0);
+    EXPECT_FALSE(record(Qt::blue));
+    EXPECT_TRUE(base::readFile(path) == landed) << "the landed movie was written into";
     EXPECT_EQ(files(), QStringList{"movie.mov"});
 
     ASSERT_TRUE(base::removePath(path));

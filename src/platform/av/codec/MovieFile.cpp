@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +26,15 @@ constexpr int64_t kAllocationStep = 1 << 20;
 }  // namespace
 
 std::unique_ptr<MovieFile> MovieFile::create(const QString& path, int64_t roomToFinish, int& status) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const QByteArray name = QFile::encodeName(path);
+    // What a run left at the path may be a second name of a movie's own file, where a link gave the movie its name and
+    // the unlink after it failed (see base::takeFreeName): it only loses that name, and is never written into.
+    struct stat there {};
+    if (::lstat(name.constData(), &there) == 0 && ::unlink(name.constData()) != 0) {
+        status = AVERROR(errno);
+        return nullptr;
+    }
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         status = AVERROR(errno);
         return nullptr;

@@ -15,8 +15,9 @@ namespace av::codec {
 /// the file system allocates nothing in advance, it writes as a plain file would.
 class MovieFile {
 public:
-    /// Creates or empties the file at `path`. With no room to finish it allocates nothing in advance. Null, with an
-    /// FFmpeg status in `status`, when it cannot, or when the disk has not even the room to finish.
+    /// Creates the file at `path` anew, in place of what is there. With no room to finish it allocates nothing in
+    /// advance. Null, with an FFmpeg status in `status`, when it cannot, or when the disk has not even the room to
+    /// finish.
     static std::unique_ptr<MovieFile> create(const QString& path, int64_t roomToFinish, int& status);
     MovieFile(const MovieFile&) = delete;
     MovieFile& operator=(const MovieFile&) = delete;
