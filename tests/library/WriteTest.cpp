@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -164,14 +165,19 @@ bool expectReplacedOrAsItWas(const Overwrite& overwrite, int step) {
     return replaced;
 }
 
-TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAsItWas) {
+/// Each kind of overwrite of the photo that `importPhoto` stores, killed at each of its steps.
+void expectEachKilledOverwriteReplacedOrAsItWas(const std::function<void(bool copied)>& importPhoto) {
     for (const Overwrite& kind : kOverwrites) {
         SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
         int replaced = 0;
-        killAtEachStep([&] { importOldPhotoInAlbum(kind.copiedBefore); }, [&] { overwrite(kind.asksCopy); },
+        killAtEachStep([&] { importPhoto(kind.copiedBefore); }, [&] { overwrite(kind.asksCopy); },
                        [&](int step) { replaced += expectReplacedOrAsItWas(kind, step); });
         EXPECT_GT(replaced, 2);
     }
+}
+
+TEST(Writes, AReplacedFileIsTheNewOneWithItsAlbumsCopyOrTheOldOneAsItWas) {
+    expectEachKilledOverwriteReplacedOrAsItWas(importOldPhotoInAlbum);
 }
 
 // A start tells the camera's capture, which has no thumbnail until its file is complete, from an edit of its photo.
@@ -182,13 +188,7 @@ TEST(Writes, AReplacedPhotoOfTheCamerasIsSettledAsAReplacement) {
         record->setSource(RVAPVInfo::kCameraSource);
         ASSERT_TRUE(record->saveToDB());
     };
-    for (const Overwrite& kind : kOverwrites) {
-        SCOPED_TRACE(testing::Message() << "copied before " << kind.copiedBefore << ", asks a copy " << kind.asksCopy);
-        int replaced = 0;
-        killAtEachStep([&] { importCameraPhoto(kind.copiedBefore); }, [&] { overwrite(kind.asksCopy); },
-                       [&](int step) { replaced += expectReplacedOrAsItWas(kind, step); });
-        EXPECT_GT(replaced, 2);
-    }
+    expectEachKilledOverwriteReplacedOrAsItWas(importCameraPhoto);
 }
 
 /// The folders that a run leaves, to be put back as they were.
