@@ -48,8 +48,9 @@ public:
 
     /// Removes the items for good: their media files too. All or none: false, with every item left whole, when the
     /// database does not take the change, as on a full disk. The records go before the files, so that what a power
-    /// cut or a kill leaves of an item is its file, which the next look at the folder lists again, or nothing. False
-    /// too, after the records have gone, where a file stays.
+    /// cut or a kill leaves of an item is its file without a record, which no list shows until the media folder's
+    /// unlisted files are taken in, as a rebuild of the database does, or nothing. False too, after the records have
+    /// gone, where a file stays.
     [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
     static QString latestItemThumbPath();
 

@@ -107,8 +107,9 @@ void ServedLibrary::shouldDeleteFile(const QString& name) {
         base::logWarning("%@ can not be removed because:%@", filePathForFileName(name), "it is being saved");
         return;
     }
-    // The records go first, for good, and then the file: what a power cut or a kill leaves between is a file that the
-    // next look at the folder lists again, never a record without its file.
+    // The records go first, for good, and then the file: what a power cut or a kill leaves between is a file without
+    // a record, which no list shows until a rebuild takes in the media folder's unlisted files, never a record
+    // without its file.
     QFile file(filePathForFileName(name));
     if (!RVAPVInfo::deleteRecordWithFileName(name)) {
         base::logWarning("%@ can not be removed because:%@", file.fileName(), "its record cannot be deleted");

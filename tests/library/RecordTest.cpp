@@ -76,7 +76,7 @@ TEST(MediaRecord, ListsOldestFirstAndIsNotRevivedAfterDeletion) {
 }
 
 // The gallery's and the viewer's delete: a power cut at any moment leaves the record with its file, the file alone,
-// which the next look at the folder lists again, or nothing.
+// which a rebuild takes in again, or nothing.
 TEST(MediaRecord, ADeletedItemLosesItsRecordForGoodBeforeItsFile) {
     const auto photo = addPhoto("IMG_1.jpg");
     const DiskOrder order;

@@ -150,8 +150,8 @@ TEST(DeletedWhileSaved, ANameBeingSavedKeepsItsRecordAndItsFile) {
     EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
 }
 
-// The Wi-Fi page's delete: a power cut at any moment leaves the record with its file, the file alone, which the next
-// look at the folder lists again, or nothing.
+// The Wi-Fi page's delete: a power cut at any moment leaves the record with its file, the file alone, which a
+// rebuild takes in again, or nothing.
 TEST(Deleted, AnUploadLosesItsRecordForGoodBeforeItsFile) {
     const auto photo = test::addPhoto("IMG_1.jpg");
     const test::DiskOrder order;
