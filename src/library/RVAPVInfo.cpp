@@ -78,6 +78,16 @@ void forget(const Connection::Rows& deleted) {
     base::removePath(RVAPVInfo::latestItemThumbPath());
 }
 
+/// Names the media files of a deletion under way, so that a start removes those that it left without their records.
+QString deletionNotePath() {
+    return base::libraryPath("DeletingItems.txt");
+}
+
+void removeDeletionNote() {
+    base::removePath(deletionNotePath());
+    base::syncFolder(base::libraryPath());
+}
+
 /// Removes the files so that a power cut leaves them gone: their folders' names are synced after. False where a file
 /// stays; a folder that cannot be synced is only logged, as what a cut may bring back is a whole file.
 bool removeLastingly(const QStringList& paths) {
@@ -180,7 +190,7 @@ bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
     if (!database)
         return false;
     // One transaction, since each would wait for the disk. Until it is committed nothing of the items is touched,
-    // so that one that the disk does not let go of stays whole.
+    // so that one that the disk does not let go of stays whole. The files are noted before, for a start to finish.
     library::Transaction transaction(*database);
     QStringList files;
     Connection::Rows deleted;
@@ -192,11 +202,36 @@ bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
             return false;
         deleted.append(*rows);
     }
-    if (!transaction.commit())
-        return false;
-    forget(deleted);
     files.removeAll(QString());
-    return removeLastingly(files);
+    QStringList names;
+    std::ranges::transform(deleted, std::back_inserter(names),
+                           [](const QVariantList& row) { return row[1].toString(); });
+    names.removeAll(QString());
+    if (!base::writeFile(deletionNotePath(), names.join('\n').toUtf8()))
+        return false;
+    if (!transaction.commit()) {
+        removeDeletionNote();
+        return false;
+    }
+    forget(deleted);
+    const bool removed = removeLastingly(files);
+    if (removed)
+        removeDeletionNote();
+    return removed;
+}
+
+void RVAPVInfo::finishInterruptedDeletion() {
+    const auto note = base::readFile(deletionNotePath());
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!note || !database)
+        return;
+    QStringList files;
+    for (const QString& name : QString::fromUtf8(*note).split('\n', Qt::SkipEmptyParts)) {
+        if (!apvInfoWithFileName(name))
+            files.append(library::mediaPath(name));
+    }
+    if (removeLastingly(files))
+        removeDeletionNote();
 }
 
 bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {

@@ -47,11 +47,13 @@ public:
     static bool deleteRecordWithFileName(const QString& fileName);
 
     /// Removes the items for good: their media files too. All or none: false, with every item left whole, when the
-    /// database does not take the change, as on a full disk. The records go before the files, so that what a power
-    /// cut or a kill leaves of an item is its file without a record, which no list shows until the media folder's
-    /// unlisted files are taken in, as a rebuild of the database does, or nothing. False too, after the records have
-    /// gone, where a file stays.
+    /// database does not take the change, as on a full disk. The files are noted, the records go, and then the files,
+    /// so that a power cut or a kill leaves the item whole or a file without its record, which the next start removes
+    /// (finishInterruptedDeletion()). False too, after the records have gone, where a file stays; it stays noted, and
+    /// the next start tries again.
     [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
+    /// For a start: removes the files that a deletion cut short left without their records.
+    static void finishInterruptedDeletion();
     static QString latestItemThumbPath();
 
     /// Inserts a new record, which gives it its id, or updates a stored one. Only what was changed since the record

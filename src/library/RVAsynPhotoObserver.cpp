@@ -110,6 +110,7 @@ std::vector<int> RVAsynPhotoObserver::allItemsInProcessing() {
 
 void RVAsynPhotoObserver::recoverLeftoverItems(const std::vector<int>& stillQueued) {
     removeUnlistedPlaceholders();
+    RVAPVInfo::finishInterruptedDeletion();
     const auto lock = lockList();
     for (const int itemID : std::exchange(leftovers_, {})) {
         if (!contains(stillQueued, itemID))

@@ -85,6 +85,24 @@ TEST(MediaRecord, ADeletedItemLosesItsRecordForGoodBeforeItsFile) {
     EXPECT_FALSE(base::fileExists(photo->filePath()));
 }
 
+// What the next start itself makes of it, without a rebuild: no file stays that no record lists.
+TEST(KilledWhileDeleting, TheNextStartLeavesNoFileWithoutItsRecord) {
+    int kept = 0;
+    const int steps = killAtEachStep(
+        [] {
+            addPhoto("IMG_1.jpg");
+            addPhoto("IMG_2.jpg");
+        },
+        [] { ASSERT_TRUE(RVAPVInfo::deleteItems(RVAPVInfo::allItemsIDWithType())); },
+        [&](int step) {
+            const auto records = expectSettledLibrary();
+            EXPECT_TRUE(records.empty() || records.size() == 2U) << step;
+            kept += int(!records.empty());
+        });
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, steps);
+}
+
 TEST(MediaRecord, AStaleCopyDoesNotUndoAnotherSave) {
     const auto stale = addRecord("IMG_1.jpg");
     writePhoto(stale->filePath());
