@@ -238,6 +238,20 @@ bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
     return deleteWhere("fileName = ?", fileName);
 }
 
+bool RVAPVInfo::deleteFileNamed(const QString& fileName) {
+    const auto database = RVDBMgr::instance().lockDB();
+    if (!database || !base::writeFile(deletionNotePath(), fileName.toUtf8()))
+        return false;
+    if (!deleteRecordWithFileName(fileName)) {
+        removeDeletionNote();
+        return false;
+    }
+    const bool removed = removeLastingly({library::mediaPath(fileName)});
+    if (removed)
+        removeDeletionNote();
+    return removed;
+}
+
 bool RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {
     const auto database = RVDBMgr::instance().lockDB();
     if (!database)

@@ -52,6 +52,8 @@ public:
     /// (finishInterruptedDeletion()). False too, after the records have gone, where a file stays; it stays noted, and
     /// the next start tries again.
     [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
+    /// The same for the records of a file name and that file, which need not have a record.
+    [[nodiscard]] static bool deleteFileNamed(const QString& fileName);
     /// For a start: removes the files that a deletion cut short left without their records.
     static void finishInterruptedDeletion();
     static QString latestItemThumbPath();

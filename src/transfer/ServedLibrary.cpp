@@ -108,17 +108,9 @@ void ServedLibrary::shouldDeleteFile(const QString& name) {
         return;
     }
     // The records go first, for good, and then the file: what a power cut or a kill leaves between is a file without
-    // a record, which no list shows until a rebuild takes in the media folder's unlisted files, never a record
-    // without its file.
-    QFile file(filePathForFileName(name));
-    if (!RVAPVInfo::deleteRecordWithFileName(name)) {
-        base::logWarning("%@ can not be removed because:%@", file.fileName(), "its record cannot be deleted");
-        return;
-    }
-    if (!file.remove())
-        base::logWarning("%@ can not be removed because:%@", file.fileName(), file.errorString());
-    else
-        base::syncFolder(QFileInfo(file.fileName()).absolutePath());
+    // its record, which the next start removes, never a record without its file.
+    if (!RVAPVInfo::deleteFileNamed(name))
+        base::logWarning("%@ can not be removed because:%@", filePathForFileName(name), "the disk did not let it go");
 }
 
 }  // namespace transfer

@@ -76,7 +76,7 @@ TEST(MediaRecord, ListsOldestFirstAndIsNotRevivedAfterDeletion) {
 }
 
 // The gallery's and the viewer's delete: a power cut at any moment leaves the record with its file, the file alone,
-// which a rebuild takes in again, or nothing.
+// which the next start removes, or nothing.
 TEST(MediaRecord, ADeletedItemLosesItsRecordForGoodBeforeItsFile) {
     const auto photo = addPhoto("IMG_1.jpg");
     const DiskOrder order;

@@ -150,14 +150,24 @@ TEST(DeletedWhileSaved, ANameBeingSavedKeepsItsRecordAndItsFile) {
     EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
 }
 
-// The Wi-Fi page's delete: a power cut at any moment leaves the record with its file, the file alone, which a
-// rebuild takes in again, or nothing.
+// The Wi-Fi page's delete: a power cut at any moment leaves the record with its file, the file alone, which the next
+// start removes, or nothing.
 TEST(Deleted, AnUploadLosesItsRecordForGoodBeforeItsFile) {
     const auto photo = test::addPhoto("IMG_1.jpg");
     const test::DiskOrder order;
     transfer::ServedLibrary().shouldDeleteFile("IMG_1.jpg");
     EXPECT_TRUE(test::removedRecordBeforeFile(order, photo->filePath()));
     EXPECT_EQ(filesAndNames(), std::pair(QStringList(), QStringList()));
+}
+
+// What the next start itself makes of it, without a rebuild: no file stays that no record lists.
+TEST(KilledWhileDeleting, TheNextStartLeavesNoUploadWithoutItsRecord) {
+    int kept = 0;
+    const int steps = test::killAtEachStep([] { test::addPhoto("IMG_1.jpg"); },
+                                           [] { transfer::ServedLibrary().shouldDeleteFile("IMG_1.jpg"); },
+                                           [&](int) { kept += int(!test::expectSettledLibrary().empty()); });
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, steps);
 }
 
 TEST(KilledWhileDeleting, TheNextStartHasTheItemWholeOrNotAtAll) {
