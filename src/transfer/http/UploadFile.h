@@ -10,8 +10,8 @@ namespace transfer {
 
 /// The file that an upload streams into, written on the main thread. While it grows, a background thread makes what
 /// has been written last through a power cut, one run after another, so that the disk works while the rest of the
-/// upload arrives and the end of the upload waits only for the last run, not for the whole file. The kernel holds
-/// what is written and not yet synced, so the process holds none of it.
+/// upload arrives and the end of the upload waits only for the last run, not for the whole file. Written bytes wait in
+/// the kernel's cache until they reach the disk, so the process keeps none of them in memory.
 class UploadFile {
 public:
     /// Creates the file at `path`, which must not exist.
