@@ -3,6 +3,7 @@
 #include "library/RVAsynPhotoObserver.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "screens/camera/session/CaptureRules.h"
 #include "support/Paths.h"
 #include "support/SettingsFiles.h"
 #include "support/Waiting.h"
@@ -34,7 +35,9 @@ protected:
             record.setFileName(QString("IMG_%1.jpg").arg(number));
             record.saveToDB();
             RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
-            QVariantMap info = rig.photoInfo(record.fileName());
+            // The start removes what lies among the library's partial files under no listed item's number.
+            QVariantMap info = rig.photoInfo(
+                record.fileName(), {{kRMKMediaSessionPropertyPartialFilePath, camera::photoPartialFilePath(record)}});
             info[kRMKMediaSessionPropertyReservedDictionary] =
                 QVariantMap{{kReservedItemIDKey, QString::number(record.itemID())}};
             rig.session->capturePhotoWithInfo(info);

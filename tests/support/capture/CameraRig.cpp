@@ -90,7 +90,8 @@ void CameraRig::hold(device::Orientation orientation) {
 
 QVariantMap CameraRig::photoInfo(const QString& name, QVariantMap values) const {
     values[kRMKMediaSessionPropertyFilePath] = name;
-    values[kRMKMediaSessionPropertyPartialFilePath] = "PartialFiles/" + name;
+    if (!values.contains(kRMKMediaSessionPropertyPartialFilePath))
+        values[kRMKMediaSessionPropertyPartialFilePath] = "PartialFiles/" + name;
     values[kRMKMediaSessionPropertyOrientation] = static_cast<int>(RMKMediaSession::validDeviceOrientation());
     values[kRMKMediaSessionPropertyPhotoFlipForFrontCamera] = camera->position() == av::CameraPosition::Front;
     return {{kRMKMediaSessionPropertyPhotoDictionary, values},

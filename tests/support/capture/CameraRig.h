@@ -26,8 +26,8 @@ public:
     void useCamera(av::CameraPosition position);
     static void hold(device::Orientation orientation);
 
-    /// The info of a photo of that name, taken as the device is held now, which is written by way of a partial file of
-    /// that name in Library/PartialFiles. `values` go into its photo dictionary.
+    /// The info of a photo of that name, taken as the device is held now. `values` go into its photo dictionary; where
+    /// they name no partial file, it is written by way of one of that name in Library/PartialFiles.
     QVariantMap photoInfo(const QString& name, QVariantMap values = {}) const;
     /// The same for a small movie with sound.
     static QVariantMap movieInfo(const QString& path, QVariantMap values = {});
