@@ -18,6 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                         -Wno-stringop-overread -Wno-free-nonheap-object)
 endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_DEBUG)
+# A file names itself, as in the message of a failed check, from the project's folder, so that an object which the
+# cache below shares between checkouts names the file of the checkout that builds it.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-Wl,--as-needed)
 
 if(GLIMMORA_WERROR)
