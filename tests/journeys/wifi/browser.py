@@ -28,7 +28,9 @@ class Browser:
         self.unread = b""
         self.calls = 0
         self.session = {}
-        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(downloads))
+        self.events = []
+        # A download's file has its name before all of it is written, so only the browser can say when it is whole.
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(downloads), eventsEnabled=True)
         target = self.call("Target.createTarget", url="about:blank")
         self.session = self.call("Target.attachToTarget", flatten=True, **target)
 
@@ -51,9 +53,19 @@ class Browser:
                 self.unread += more
             text, self.unread = self.unread.split(b"\0", 1)
             message = json.loads(text)
-            if message.get("id") == self.calls:
+            if "method" in message:
+                self.events.append(message)
+            elif message.get("id") == self.calls:
                 assert "error" not in message, message
                 return message["result"]
+
+    def finished_downloads(self):
+        """The names of the downloads that the browser has written whole."""
+        self.call("Browser.getVersion")  # whose reply comes after the events that preceded it
+        names = {event["params"]["guid"]: event["params"]["suggestedFilename"]
+                 for event in self.events if event["method"] == "Browser.downloadWillBegin"}
+        return [names.get(event["params"]["guid"]) for event in self.events
+                if event["method"] == "Browser.downloadProgress" and event["params"]["state"] == "completed"]
 
     def evaluate(self, expression):
         prelude = "const $ = (s) => document.querySelector(s), $$ = (s) => [...document.querySelectorAll(s)];"

@@ -14,7 +14,7 @@ downloads = upload.parent / "downloads"
 
 
 def downloaded(name):
-    wait_until((downloads / name).exists, name)
+    wait_until(lambda: name in browser.finished_downloads(), name)
     return downloads / name
 
 
