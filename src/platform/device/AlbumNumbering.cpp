@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -27,7 +28,8 @@ namespace {
 constexpr int kMostDigits = 18;
 constexpr qint64 kLargestNumber = 999'999'999'999'999'999;
 
-/// The highest number that a save took in each folder, by the folder's path.
+/// The highest number that a save took in each folder, by the folder's canonical path. Files of older builds may hold
+/// a folder under the path as it was given, which may lead through a link.
 QString keptNumbersPath() {
     return base::libraryPath("AlbumNumbers.plist");
 }
@@ -68,6 +70,37 @@ bool reportsEveryName(const QString& folder) {
            std::ranges::find(kLocalSystems, static_cast<unsigned long>(system.f_type)) != kLocalSystems.end();
 }
 
+/// A folder as its numbers are kept: by its path with every link followed and no `.`, `..` or doubled slash, which
+/// stays its name when another program deletes the folder and makes it anew; and by the file that it is now, which
+/// every other path to it leads to.
+struct Folder {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::optional<Folder> resolve(const QString& given) {
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(QFile::encodeName(given).constData(), nullptr),
+                                                          &::free);
+    struct stat status {};
+    if (!resolved || ::stat(resolved.get(), &status) != 0) {
+        base::logWarning("Cannot find the folder %@: %@", given, reason(errno));
+        return std::nullopt;
+    }
+    return Folder{QFile::decodeName(resolved.get()), status.st_dev, status.st_ino};
+}
+
+/// Whether a path that numbers were kept under leads to the folder now: its own path, or another way to it, such as the
+/// path that an older build kept through a link, another case where the file system ignores it, or a bind mount. A
+/// path that leads nowhere now keeps its numbers for when it does.
+bool leadsTo(const QString& path, const Folder& folder) {
+    if (path == folder.path)
+        return true;
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == folder.device &&
+           status.st_ino == folder.inode;
+}
+
 }  // namespace
 
 std::optional<qint64> albumNumberOf(QByteArrayView name) {
@@ -95,7 +128,7 @@ AlbumNumbering& AlbumNumbering::shared() {
     return *numbering;
 }
 
-std::optional<qint64> AlbumNumbering::take(const QString& folder) {
+std::optional<qint64> AlbumNumbering::take(const QString& path) {
     const std::scoped_lock lock(mutex_);
     if (const pid_t self = ::getpid(); eventsOwner_ != self) {
         // A child of a fork would read from its parent's queue, taking the reports away from it: it starts its own.
@@ -107,6 +140,11 @@ std::optional<qint64> AlbumNumbering::take(const QString& folder) {
             base::logWarning("New names in the album will not be reported, so each save lists it: %@", reason(errno));
         eventsOwner_ = self;
     }
+
+    const std::optional<Folder> resolved = resolve(path);
+    if (!resolved)
+        return std::nullopt;
+    const QString& folder = resolved->path;
 
     // Watched before it is looked at, so that no name slips in between. A folder that is watched already, also under
     // another path, keeps its watch, and one that another took the place of gets a new one.
@@ -129,18 +167,24 @@ std::optional<qint64> AlbumNumbering::take(const QString& folder) {
     std::optional<QVariantMap> kept = readKeptNumbers();
     if (!kept)
         return std::nullopt;
-    qint64& given = lastGiven_[folder];
-    highest = std::max({highest, given, kept->value(folder).toLongLong()});
+    for (auto each = kept->cbegin(); each != kept->cend(); ++each) {
+        if (leadsTo(each.key(), *resolved))
+            highest = std::max(highest, each.value().toLongLong());
+    }
+    for (const auto& [spelt, number] : lastGiven_) {
+        if (leadsTo(spelt, *resolved))
+            highest = std::max(highest, number);
+    }
     if (highest >= kLargestNumber) {
         base::logWarning("No number is left for a save in %@", folder);
         return std::nullopt;
     }
-    // On the disk before anything has the number, so that no start after a kill or power cut gives it again.
+    // On the disk before anything has the number, so that no start after a kill or power cut gives it again. The
+    // paths that led to the folder keep their numbers, as they may lead to another one day.
     (*kept)[folder] = highest + 1;
     if (!base::writePlist(keptNumbersPath(), *kept))
         return std::nullopt;
-    given = highest + 1;
-    return given;
+    return lastGiven_[folder] = highest + 1;
 }
 
 void AlbumNumbering::forgetFolders() {

@@ -14,17 +14,20 @@ namespace device {
 /// number of a deleted photo is never given again. Any thread.
 ///
 /// The highest number taken is kept in the home's Library, on the disk before the number is handed out, so that no
-/// kill or power cut between a name and its record can give it twice. The folder itself is listed once in a run, and
-/// then again only when it may hold a name that we have not heard of: where the kernel reports new names in the folder,
-/// each save reads only those, so a save costs the same in an album of any size. Where it cannot (a file system that
-/// other machines change, or no room for a watch), every save lists the folder.
+/// kill or power cut between a name and its record can give it twice. The numbers belong to the folder, whichever path
+/// leads to it: through a link, or with `.` and `..` in it.
+///
+/// The folder itself is listed once in a run, and then again only when it may hold a name that we have not heard of:
+/// where the kernel reports new names in the folder, each save reads only those, so a save costs the same in an album
+/// of any size. Where it cannot (a file system that other machines change, or no room for a watch), every save lists
+/// the folder.
 class AlbumNumbering {
 public:
     static AlbumNumbering& shared();
 
-    /// The number for a save's name in `folder`, never handed out before. Empty when the folder or the kept numbers
-    /// cannot be read, or the number cannot be kept, which is logged.
-    std::optional<qint64> take(const QString& folder);
+    /// The number for a save's name in the folder that `path` leads to, never handed out there before. Empty when the
+    /// folder or the kept numbers cannot be read, or the number cannot be kept, which is logged.
+    std::optional<qint64> take(const QString& path);
 
     /// A name with the last number was found to be taken, or its number held by a file of another kind: the folders
     /// are listed anew at the next take.
@@ -46,7 +49,7 @@ private:
     int events_ = -1;                       ///< the kernel's reports of new names, or -1
     pid_t eventsOwner_ = 0;                 ///< the process that reads them: a child of a fork has its own
     std::map<int, qint64> highestByWatch_;  ///< for each folder listed since it was watched, the highest number seen
-    std::map<QString, qint64> lastGiven_;   ///< by folder, should the kept numbers be damaged
+    std::map<QString, qint64> lastGiven_;   ///< by folder's canonical path, should the kept numbers be damaged
 };
 
 /// The number that a name of the album's pattern holds: IMG_ in either case, then digits. Empty for any other name, and

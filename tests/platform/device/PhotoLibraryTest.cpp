@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/Paths.h"
+#include "platform/base/PropertyList.h"
 #include "platform/device/AlbumNumbering.h"
 #include "platform/image/Codec.h"
 #include "support/DiskOrder.h"
@@ -334,6 +335,85 @@ TEST_F(PhotoLibrary, ASaveWhoseNumberCannotBeKeptFails) {
     });
     EXPECT_EQ(namesIn(album).size(), 10);
     EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0011.png"});
+}
+
+/// Paths under `top` that lead to the library folder Real, whose album is Real/Camera: Link to it, Chain to Link,
+/// Relative by a relative link, Up/Real through a link to `top`, and Other, which holds only a link in its album's
+/// place.
+void makeWaysToTheAlbum(const QString& top) {
+    ASSERT_TRUE(QDir().mkpath(top + "/Real/Camera") && QDir().mkpath(top + "/Other"));
+    ASSERT_TRUE(QFile::link(top + "/Real", top + "/Link") && QFile::link(top + "/Link", top + "/Chain"));
+    ASSERT_EQ(::symlink("Real", QFile::encodeName(top + "/Relative").constData()), 0);
+    ASSERT_TRUE(QFile::link(top, top + "/Up"));
+    ASSERT_TRUE(QFile::link(top + "/Real/Camera", top + "/Other/Camera"));
+}
+
+// The setting names the album's folder by one path in a run and by another in the next: its kept numbers go along.
+TEST_F(PhotoLibrary, KeptNumbersBelongToTheFolderWhicheverPathLeadsToIt) {
+    const QByteArray png = image::encodePng(picture());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Real", "Link"},     {"Link", "Real"},    {"Real", "Chain"},
+        {"Relative", "Link"}, {"Real", "Up/Real"}, {"Real", "Other"},
+    };
+    for (const auto& [first, next] : cases) {
+        const QString top = root + '/' + first + '-' + QString(next).replace('/', '-');
+        makeWaysToTheAlbum(top);
+        const QString album = top + "/Real/Camera";
+        putNumbered(album, {{1, 10}});
+        // Each save's photo is deleted before the next start, which must still not give its number again.
+        int expected = 11;
+        for (const char* setting : {first, next, first}) {
+            test::setDeviceValue("photos", "folder", top + '/' + setting);
+            const QStringList saved = savedAfterAStart(album, png);
+            EXPECT_EQ(saved, QStringList{QString::asprintf("IMG_%04d.png", expected++)})
+                << first << " then " << next << ", saved by " << setting;
+            for (const QString& name : saved)
+                QFile::remove(album + '/' + name);
+        }
+    }
+}
+
+// A file of an older build keeps a folder's number under the path as it was given, and no path to the folder forgets
+// it; paths that lead elsewhere, or nowhere, count for nothing here and stay kept for their own folders.
+TEST_F(PhotoLibrary, KeptNumbersUnderAnotherPathToTheFolderStillCount) {
+    const QByteArray png = image::encodePng(picture());
+    const QString kept = base::libraryPath("AlbumNumbers.plist");
+    makeWaysToTheAlbum(root);
+    const QString album = root + "/Real/Camera";
+    ASSERT_TRUE(QDir().mkpath(root + "/Elsewhere/Camera"));
+    putNumbered(album, {{1, 10}});
+    test::setDeviceValue("photos", "folder", root + "/Real");
+    const QString spellings[] = {
+        root + "/Link/Camera",         root + "/Chain/Camera",
+        root + "/Other/Camera",        root + "/Real/Camera/",
+        root + "//Real///Camera",      root + "/./Real/./Camera",
+        root + "/Link/../Real/Camera", root + "/Up/Link/../Real/Camera/.",
+    };
+    for (const QString& spelt : spellings) {
+        const QVariantMap older{{spelt, 20}, {root + "/Elsewhere/Camera", 50}, {root + "/Gone/Camera", 60}};
+        ASSERT_TRUE(base::writePlist(kept, older));
+        EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0021.png"}) << spelt.toStdString();
+        QFile::remove(album + "/IMG_0021.png");
+        QVariantMap after = older;
+        after[QFileInfo(album).canonicalFilePath()] = 21;
+        EXPECT_EQ(base::readPlist(kept).toMap(), after) << spelt.toStdString();
+    }
+}
+
+// Within a run, two paths to the folder are one folder, also for the number given last, which counts when the kept
+// numbers are damaged.
+TEST_F(PhotoLibrary, TwoPathsToTheFolderAreOneWithinARun) {
+    makeWaysToTheAlbum(root);
+    putNumbered(root + "/Real/Camera", {{1, 10}});
+    test::runInChild([&] {
+        AlbumNumbering& numbering = AlbumNumbering::shared();
+        EXPECT_EQ(numbering.take(root + "/Real/Camera"), 11);
+        ASSERT_TRUE(base::writeFile(base::libraryPath("AlbumNumbers.plist"), "<plist><dict><key>"));
+        EXPECT_EQ(numbering.take(root + "/Link/Camera"), 12);
+        EXPECT_EQ(numbering.take(root + "/Other/Camera/"), 13);
+        putNumbered(root + "/Real/Camera", {{100, 100}});
+        EXPECT_EQ(numbering.take(root + "/Chain/Camera"), 101) << "a name that came in, seen through another path";
+    });
 }
 
 TEST(AlbumNumbering, ReadsTheNumberOfAName) {
