@@ -4,6 +4,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/PropertyList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QVariantMap>
 
@@ -28,8 +29,8 @@ namespace {
 constexpr int kMostDigits = 18;
 constexpr qint64 kLargestNumber = 999'999'999'999'999'999;
 
-/// The highest number that a save took in each folder, by the folder's canonical path. Files of older builds may hold
-/// a folder under the path as it was given, which may lead through a link.
+/// The highest number that a save took in each folder, by the folder's canonical path and by the path as it was given,
+/// which may lead through a link. Files of older builds hold only the latter.
 QString keptNumbersPath() {
     return base::libraryPath("AlbumNumbers.plist");
 }
@@ -179,12 +180,18 @@ std::optional<qint64> AlbumNumbering::take(const QString& path) {
         base::logWarning("No number is left for a save in %@", folder);
         return std::nullopt;
     }
-    // On the disk before anything has the number, so that no start after a kill or power cut gives it again. The
-    // paths that led to the folder keep their numbers, as they may lead to another one day.
-    (*kept)[folder] = highest + 1;
+    // On the disk before anything has the number, so that no start after a kill or power cut gives it again. It is
+    // kept under the path as given too, which stays the album's when a link on the way is made to lead to the folder's
+    // new place or to a copy of it; where that path led elsewhere when it was looked at, a higher number of the other
+    // folder stays. The paths that led to the folder keep their numbers, as they may lead to another one day.
+    const qint64 number = highest + 1;
+    const QString given = QDir(path).absolutePath();
+    (*kept)[folder] = number;
+    (*kept)[given] = std::max(number, kept->value(given).toLongLong());
     if (!base::writePlist(keptNumbersPath(), *kept))
         return std::nullopt;
-    return lastGiven_[folder] = highest + 1;
+    lastGiven_[given] = std::max(number, lastGiven_[given]);
+    return lastGiven_[folder] = number;
 }
 
 void AlbumNumbering::forgetFolders() {

@@ -15,7 +15,8 @@ namespace device {
 ///
 /// The highest number taken is kept in the home's Library, on the disk before the number is handed out, so that no
 /// kill or power cut between a name and its record can give it twice. The numbers belong to the folder, whichever path
-/// leads to it: through a link, or with `.` and `..` in it.
+/// leads to it: through a link, or with `.` and `..` in it; and they go along with the path as given where a link on it
+/// is made to lead to the folder's new place.
 ///
 /// The folder itself is listed once in a run, and then again only when it may hold a name that we have not heard of:
 /// where the kernel reports new names in the folder, each save reads only those, so a save costs the same in an album
@@ -49,7 +50,7 @@ private:
     int events_ = -1;                       ///< the kernel's reports of new names, or -1
     pid_t eventsOwner_ = 0;                 ///< the process that reads them: a child of a fork has its own
     std::map<int, qint64> highestByWatch_;  ///< for each folder listed since it was watched, the highest number seen
-    std::map<QString, qint64> lastGiven_;   ///< by folder's canonical path, should the kept numbers be damaged
+    std::map<QString, qint64> lastGiven_;   ///< as they are kept, should the kept numbers be damaged
 };
 
 /// The number that a name of the album's pattern holds: IMG_ in either case, then digits. Empty for any other name, and

@@ -395,8 +395,47 @@ TEST_F(PhotoLibrary, KeptNumbersUnderAnotherPathToTheFolderStillCount) {
         EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0021.png"}) << spelt.toStdString();
         QFile::remove(album + "/IMG_0021.png");
         QVariantMap after = older;
-        after[QFileInfo(album).canonicalFilePath()] = 21;
+        after[QFileInfo(album).canonicalFilePath()] = after[album] = 21;
         EXPECT_EQ(base::readPlist(kept).toMap(), after) << spelt.toStdString();
+    }
+}
+
+// The setting leads through a link, which is made to lead to the album's new place: the folder moved, or copied there
+// and deleted. Its numbers go along, in the next run and within a run, where the kept numbers may also be damaged.
+TEST_F(PhotoLibrary, KeptNumbersGoAlongWhenALinkIsMadeToLeadToTheFoldersNewPlace) {
+    const QByteArray png = image::encodePng(picture());
+    for (const bool copied : {false, true}) {
+        for (const bool sameRun : {false, true}) {
+            const QString top = root + (copied ? "/Copied" : "/Moved") + (sameRun ? "InARun" : "");
+            const QString pictures = top + "/Pictures";
+            ASSERT_TRUE(QDir().mkpath(top + "/Old/Camera") && QFile::link(top + "/Old", pictures));
+            putNumbered(top + "/Old/Camera", {{1, 10}});
+            test::setDeviceValue("photos", "folder", pictures);
+            const auto moveAfterASave = [&] {
+                ASSERT_EQ(savePhotoData(png), PhotoLibraryError::None);
+                ASSERT_TRUE(QFile::remove(top + "/Old/Camera/IMG_0011.png"));
+                if (copied) {
+                    putNumbered(top + "/New/Camera", {{1, 10}});
+                    ASSERT_TRUE(base::removePath(top + "/Old"));
+                } else {
+                    ASSERT_TRUE(QDir().rename(top + "/Old", top + "/New"));
+                }
+                ASSERT_TRUE(QFile::remove(pictures) && QFile::link(top + "/New", pictures));
+            };
+            if (sameRun) {
+                test::runInChild([&] {
+                    moveAfterASave();
+                    ASSERT_TRUE(base::writeFile(base::libraryPath("AlbumNumbers.plist"), "<plist><dict><key>"));
+                    ASSERT_EQ(savePhotoData(png), PhotoLibraryError::None);
+                });
+            } else {
+                test::runInChild(moveAfterASave);
+                test::runInChild([&] { ASSERT_EQ(savePhotoData(png), PhotoLibraryError::None); });
+            }
+            EXPECT_TRUE(base::fileExists(top + "/New/Camera/IMG_0012.png"))
+                << (copied ? "copied" : "moved") << (sameRun ? " in a run" : "") << ": "
+                << namesIn(top + "/New/Camera").join(' ').toStdString();
+        }
     }
 }
 
