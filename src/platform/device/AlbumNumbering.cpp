@@ -60,14 +60,14 @@ std::optional<QVariantMap> readKeptNumbers() {
 /// Whether every change to the folder passes through this machine's kernel, which then reports each name that comes.
 /// Where others can change it too (a network folder, one that a virtual machine shares, or any system not known to us),
 /// nothing would tell of their names.
-bool reportsEveryName(const QString& folder) {
+bool reportsEveryName(const QByteArray& folder) {
     static constexpr std::array<unsigned long, 8> kLocalSystems{
         EXT4_SUPER_MAGIC,  // ext2 and ext3 too
         XFS_SUPER_MAGIC,   BTRFS_SUPER_MAGIC, F2FS_SUPER_MAGIC,      TMPFS_MAGIC,
         MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, OVERLAYFS_SUPER_MAGIC,
     };
     struct statfs system {};
-    return ::statfs(QFile::encodeName(folder).constData(), &system) == 0 &&
+    return ::statfs(folder.constData(), &system) == 0 &&
            std::ranges::find(kLocalSystems, static_cast<unsigned long>(system.f_type)) != kLocalSystems.end();
 }
 
@@ -76,6 +76,8 @@ bool reportsEveryName(const QString& folder) {
 /// every other path to it leads to.
 struct Folder {
     QString path;
+    /// The path as the system takes it, for a name on the way that is not UTF-8 does not survive as text.
+    QByteArray onDisk;
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -88,7 +90,7 @@ std::optional<Folder> resolve(const QString& given) {
         base::logWarning("Cannot find the folder %@: %@", given, reason(errno));
         return std::nullopt;
     }
-    return Folder{QFile::decodeName(resolved.get()), status.st_dev, status.st_ino};
+    return Folder{QFile::decodeName(resolved.get()), resolved.get(), status.st_dev, status.st_ino};
 }
 
 /// Whether a path that numbers were kept under leads to the folder now: its own path, or another way to it, such as the
@@ -150,14 +152,14 @@ std::optional<qint64> AlbumNumbering::take(const QString& path) {
     // Watched before it is looked at, so that no name slips in between. A folder that is watched already, also under
     // another path, keeps its watch, and one that another took the place of gets a new one.
     const int watch =
-        events_ >= 0 && reportsEveryName(folder)
-            ? ::inotify_add_watch(events_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR)
+        events_ >= 0 && reportsEveryName(resolved->onDisk)
+            ? ::inotify_add_watch(events_, resolved->onDisk.constData(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR)
             : -1;
     readEvents();
     qint64 highest = 0;
     if (const auto known = highestByWatch_.find(watch); watch >= 0 && known != highestByWatch_.end()) {
         highest = known->second;
-    } else if (const auto listed = highestInFolder(folder)) {
+    } else if (const auto listed = highestInFolder(resolved->onDisk)) {
         highest = *listed;
         if (watch >= 0)
             highestByWatch_[watch] = highest;
@@ -222,18 +224,19 @@ void AlbumNumbering::readEvents() {
     }
 }
 
-std::optional<qint64> AlbumNumbering::highestInFolder(const QString& folder) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(QFile::encodeName(folder).constData()), &::closedir);
+std::optional<qint64> AlbumNumbering::highestInFolder(const QByteArray& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.constData()), &::closedir);
     if (!listing) {
-        base::logWarning("Cannot list %@: %@", folder, reason(errno));
+        const int error = errno;
+        base::logWarning("Cannot list %@: %@", QFile::decodeName(folder), reason(error));
         return std::nullopt;
     }
     qint64 highest = 0;
     errno = 0;
     while (const dirent* entry = ::readdir(listing.get()))
         highest = std::max(highest, albumNumberOf(entry->d_name).value_or(0));
-    if (errno != 0) {
-        base::logWarning("Cannot list %@: %@", folder, reason(errno));
+    if (const int error = errno; error != 0) {
+        base::logWarning("Cannot list %@: %@", QFile::decodeName(folder), reason(error));
         return std::nullopt;
     }
     return highest;

@@ -44,7 +44,7 @@ private:
     /// Folds the names that arrived into what is known of each folder. Lock held.
     void readEvents();
     /// The highest number in the folder's names. Lock held.
-    std::optional<qint64> highestInFolder(const QString& folder);
+    std::optional<qint64> highestInFolder(const QByteArray& folder);
 
     std::mutex mutex_;
     int events_ = -1;                       ///< the kernel's reports of new names, or -1

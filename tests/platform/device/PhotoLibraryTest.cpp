@@ -19,10 +19,12 @@
 
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -437,6 +439,24 @@ TEST_F(PhotoLibrary, KeptNumbersGoAlongWhenALinkIsMadeToLeadToTheFoldersNewPlace
                 << namesIn(top + "/New/Camera").join(' ').toStdString();
         }
     }
+}
+
+// The setting leads through a link to a folder whose name is not UTF-8, as an older system may have written it: its
+// album saves, and keeps its numbers.
+TEST_F(PhotoLibrary, AnAlbumReachedThroughALinkToANameThatIsNotTextSaves) {
+    const QByteArray png = image::encodePng(picture());
+    const QByteArray named = QFile::encodeName(root) + "/Bilder\xe4";
+    ASSERT_TRUE(QDir().mkpath(root));
+    ASSERT_EQ(::mkdir(named.constData(), 0755), 0);
+    ASSERT_EQ(::symlink(named.constData(), QFile::encodeName(root + "/Pictures").constData()), 0);
+    const QString album = root + "/Pictures/Camera";
+    putNumbered(album, {{1, 10}});
+    test::setDeviceValue("photos", "folder", root + "/Pictures");
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0011.png"});
+    QFile::remove(album + "/IMG_0011.png");
+    EXPECT_EQ(savedAfterAStart(album, png), QStringList{"IMG_0012.png"});
+    // Under a name that Qt can read, so that the scratch folder can be taken away.
+    ASSERT_EQ(::rename(named.constData(), QFile::encodeName(root + "/Renamed").constData()), 0);
 }
 
 // Within a run, two paths to the folder are one folder, also for the number given last, which counts when the kept
