@@ -13,6 +13,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
 
 using library::Connection;
 
@@ -78,31 +82,104 @@ void forget(const Connection::Rows& deleted) {
     base::removePath(RVAPVInfo::latestItemThumbPath());
 }
 
-/// Names the media files of a deletion under way, so that a start removes those that it left without their records.
+/// Names the media files of deletions that have not finished, one a line: a deletion notes its files before their
+/// records go, and a file that cannot be removed stays noted, for the next deletion or start to remove. It is read and
+/// written under the database's lock alone.
 QString deletionNotePath() {
     return base::libraryPath("DeletingItems.txt");
 }
 
-void removeDeletionNote() {
-    base::removePath(deletionNotePath());
-    base::syncFolder(base::libraryPath());
+/// Empty without a note. Nothing where there is one that cannot be read, which must not be written over.
+std::optional<QStringList> readDeletionNote() {
+    if (const auto note = base::readFile(deletionNotePath()))
+        return QString::fromUtf8(*note).split('\n', Qt::SkipEmptyParts);
+    if (base::fileExists(deletionNotePath())) {
+        base::logWarning("Cannot read %@", deletionNotePath());
+        return std::nullopt;
+    }
+    return QStringList();
 }
 
-/// Removes the files so that a power cut leaves them gone: their folders' names are synced after. False where a file
-/// stays; a folder that cannot be synced is only logged, as what a cut may bring back is a whole file.
-bool removeLastingly(const QStringList& paths) {
-    bool removed = true;
-    QStringList folders;
-    for (const QString& path : paths) {
-        if (!base::removePath(path)) {
-            base::logWarning("Cannot remove %@", path);
-            removed = false;
-        } else if (const QString folder = QFileInfo(path).absolutePath(); !folders.contains(folder)) {
-            folders.append(folder);
+/// Replaces the note whole, so that a power cut leaves the old one or this one; without names it goes.
+bool writeDeletionNote(const QStringList& names) {
+    if (!names.isEmpty())
+        return base::writeFile(deletionNotePath(), names.join('\n').toUtf8());
+    return base::removePath(deletionNotePath()) && base::syncFolder(base::libraryPath());
+}
+
+/// Removes the noted files that no record lists, and gives the names that stay noted: those whose files stay, and
+/// those whose folders could not be synced, as a power cut may bring them back. It runs under the database's lock,
+/// and every save stores its record under that lock before its file takes the name, so a file that no record lists
+/// is none that a save is writing. A name that a record lists, such as one that a later save took or one whose
+/// deletion was not committed, is no longer noted, and its file stays; every name stays noted while the database
+/// cannot tell.
+QStringList finishNotedDeletions(Connection& database, const QStringList& noted) {
+    QStringList staying;
+    QStringList removed;
+    for (const QString& name : noted) {
+        const auto listed = database.run("SELECT 1 FROM APVInfoSearch WHERE fileName = ?", {name});
+        const QString path = library::mediaPath(name);
+        if (listed && (!listed->isEmpty() || QFileInfo(path).isDir()))
+            continue;
+        if (listed && base::removePath(path)) {
+            removed.append(name);
+            continue;
         }
+        if (listed)
+            base::logWarning("Cannot remove %@", path);
+        staying.append(name);
     }
-    std::ranges::for_each(folders, base::syncFolder);
-    return removed;
+    QHash<QString, bool> syncedFolders;
+    for (const QString& name : removed) {
+        const QString folder = QFileInfo(library::mediaPath(name)).absolutePath();
+        if (!syncedFolders.contains(folder))
+            syncedFolders.insert(folder, base::syncFolder(folder));
+        if (!syncedFolders.value(folder))
+            staying.append(name);
+    }
+    return staying;
+}
+
+/// Deletes records for good with their files, under the database's lock: `deleteRecords` deletes the rows in a
+/// transaction and gives them. Their file names, with `fileNames`, are noted beside those that earlier deletions left,
+/// the change is committed, and then every noted file that no record lists goes, theirs too. True once the records have
+/// gone and their files with them.
+bool deleteNoting(QStringList fileNames,
+                  const std::function<std::optional<Connection::Rows>(Connection&)>& deleteRecords) {
+    const auto database = RVDBMgr::instance().lockDB();
+    const auto earlier = database ? readDeletionNote() : std::nullopt;
+    if (!earlier)
+        return false;
+    std::optional<Connection::Rows> deleted;
+    QStringList noted = *earlier;
+    {
+        library::Transaction transaction(*database);
+        deleted = deleteRecords(*database);
+        if (!deleted)
+            return false;
+        std::ranges::transform(*deleted, std::back_inserter(fileNames),
+                               [](const QVariantList& row) { return row[1].toString(); });
+        QSet<QString> names(noted.begin(), noted.end());
+        for (const QString& name : std::as_const(fileNames)) {
+            if (!name.isEmpty() && !names.contains(name)) {
+                names.insert(name);
+                noted.append(name);
+            }
+        }
+        if (noted != *earlier && !writeDeletionNote(noted))
+            return false;
+        // A commit that fails may have reached the disk all the same, so the names stay noted until they are found
+        // listed below, once the change has been rolled back.
+        if (!transaction.commit())
+            deleted.reset();
+    }
+    if (deleted)
+        forget(*deleted);
+    const QStringList staying = finishNotedDeletions(*database, noted);
+    if (staying != noted)
+        writeDeletionNote(staying);
+    const QSet<QString> stays(staying.begin(), staying.end());
+    return deleted && std::ranges::none_of(fileNames, [&](const QString& name) { return stays.contains(name); });
 }
 
 }  // namespace
@@ -186,52 +263,27 @@ bool RVAPVInfo::deleteRecordWithItemID(int itemID) {
 }
 
 bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
-    const auto database = RVDBMgr::instance().lockDB();
-    if (!database)
-        return false;
-    // One transaction, since each would wait for the disk. Until it is committed nothing of the items is touched,
-    // so that one that the disk does not let go of stays whole. The files are noted before, for a start to finish.
-    library::Transaction transaction(*database);
-    QStringList files;
-    Connection::Rows deleted;
-    for (const int itemID : itemIDs) {
-        for (const auto& record : select("itemID = ?", {itemID}))
-            files.push_back(record->filePath());
-        const auto rows = deleteRows(*database, "itemID = ?", itemID);
-        if (!rows)
-            return false;
-        deleted.append(*rows);
-    }
-    files.removeAll(QString());
-    QStringList names;
-    std::ranges::transform(deleted, std::back_inserter(names),
-                           [](const QVariantList& row) { return row[1].toString(); });
-    names.removeAll(QString());
-    if (!base::writeFile(deletionNotePath(), names.join('\n').toUtf8()))
-        return false;
-    if (!transaction.commit()) {
-        removeDeletionNote();
-        return false;
-    }
-    forget(deleted);
-    const bool removed = removeLastingly(files);
-    if (removed)
-        removeDeletionNote();
-    return removed;
+    // One transaction, since each would wait for the disk. Until it is committed no file is touched, so that an item
+    // that the disk does not let go of stays whole.
+    return deleteNoting({}, [&](Connection& database) -> std::optional<Connection::Rows> {
+        Connection::Rows deleted;
+        for (const int itemID : itemIDs) {
+            const auto rows = deleteRows(database, "itemID = ?", itemID);
+            if (!rows)
+                return std::nullopt;
+            deleted.append(*rows);
+        }
+        return deleted;
+    });
 }
 
 void RVAPVInfo::finishInterruptedDeletion() {
-    const auto note = base::readFile(deletionNotePath());
     const auto database = RVDBMgr::instance().lockDB();
-    if (!note || !database)
+    const auto noted = database ? readDeletionNote() : std::nullopt;
+    if (!noted || noted->isEmpty())
         return;
-    QStringList files;
-    for (const QString& name : QString::fromUtf8(*note).split('\n', Qt::SkipEmptyParts)) {
-        if (!apvInfoWithFileName(name))
-            files.append(library::mediaPath(name));
-    }
-    if (removeLastingly(files))
-        removeDeletionNote();
+    if (const QStringList staying = finishNotedDeletions(*database, *noted); staying != *noted)
+        writeDeletionNote(staying);
 }
 
 bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
@@ -239,17 +291,8 @@ bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {
 }
 
 bool RVAPVInfo::deleteFileNamed(const QString& fileName) {
-    const auto database = RVDBMgr::instance().lockDB();
-    if (!database || !base::writeFile(deletionNotePath(), fileName.toUtf8()))
-        return false;
-    if (!deleteRecordWithFileName(fileName)) {
-        removeDeletionNote();
-        return false;
-    }
-    const bool removed = removeLastingly({library::mediaPath(fileName)});
-    if (removed)
-        removeDeletionNote();
-    return removed;
+    return deleteNoting({fileName},
+                        [&](Connection& database) { return deleteRows(database, "fileName = ?", fileName); });
 }
 
 bool RVAPVInfo::deleteWhere(const QString& condition, const QVariant& value) {

@@ -3,10 +3,13 @@
 #include "library/RVGalleryController.h"
 #include "library/RVKUploadItem.h"
 #include "platform/base/Archive.h"
+#include "support/DiskCalls.h"
 #include "support/Movies.h"
 #include "support/Process.h"
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -20,6 +23,22 @@ QStringList listedNames() {
     for (const auto& record : RVAPVInfo::recordsWithType())
         names.append(record->fileName());
     return names;
+}
+
+/// The gallery's and the viewer's delete, and the Wi-Fi page's.
+const std::pair<const char*, std::function<bool(const RVAPVInfo&)>> kDeletions[] = {
+    {"of the item", [](const RVAPVInfo& item) { return RVAPVInfo::deleteItems({item.itemID()}); }},
+    {"of the name", [](const RVAPVInfo& item) { return RVAPVInfo::deleteFileNamed(item.fileName()); }},
+};
+
+/// Deletes the item while the disk refuses to let its file go, which is left without its record.
+void deleteLeavingFile(const RVAPVInfo& item, const std::function<bool(const RVAPVInfo&)>& remove) {
+    const QByteArray path = QFile::encodeName(item.filePath());
+    diskcalls::refuseNextUnlink(path.constData());
+    EXPECT_FALSE(remove(item));
+    diskcalls::refuseNextUnlink("");
+    EXPECT_FALSE(RVAPVInfo::apvInfoWithFileName(item.fileName()));
+    ASSERT_TRUE(base::fileExists(item.filePath()));
 }
 
 TEST(MediaRecord, IsStoredWholeWhateverItsTextsHold) {
@@ -101,6 +120,99 @@ TEST(KilledWhileDeleting, TheNextStartLeavesNoFileWithoutItsRecord) {
         });
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, steps);
+}
+
+// A file that a deletion could not remove stays noted whatever deletions follow: the next one tries it again, and the
+// next start removes it where that one could not either. Each run works in a child, which starts threads that a
+// start, a copy of the process, would lack.
+TEST(MediaRecord, AFileThatADeletionLeftGoesWithTheNextDeletionOrStart) {
+    for (const auto& [firstKind, first] : kDeletions) {
+        for (const auto& [secondKind, second] : kDeletions) {
+            for (const bool refusedAgain : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "a deletion " << firstKind << ", then one " << secondKind
+                                                << (refusedAgain ? " that cannot remove it either" : ""));
+                emptyHome();
+                runInChild([&first, &second, refusedAgain] {
+                    const auto left = addPhoto("IMG_1.jpg");
+                    const auto next = addPhoto("IMG_2.jpg");
+                    addPhoto("IMG_3.jpg");
+                    deleteLeavingFile(*left, first);
+
+                    const QByteArray path = QFile::encodeName(left->filePath());
+                    diskcalls::refuseNextUnlink(refusedAgain ? path.constData() : "");
+                    EXPECT_TRUE(second(*next));
+                    diskcalls::refuseNextUnlink("");
+                    EXPECT_EQ(base::fileExists(left->filePath()), refusedAgain);
+                    EXPECT_FALSE(base::fileExists(next->filePath()));
+                });
+                startAgain();
+                const auto records = expectSettledLibrary();
+                ASSERT_EQ(records.size(), 1U);
+                EXPECT_EQ(records.front()->fileName(), "IMG_3.jpg");
+                EXPECT_FALSE(base::fileExists(base::libraryPath("DeletingItems.txt")));
+            }
+        }
+    }
+}
+
+// A deletion whose commit fails leaves its items whole and forgets nothing that an earlier one left.
+TEST(MediaRecord, ADeletionThatTheDatabaseRefusesForgetsNoEarlierOne) {
+    for (const auto& [kind, remove] : kDeletions) {
+        SCOPED_TRACE(kind);
+        emptyHome();
+        runInChild([&remove] {
+            deleteLeavingFile(*addPhoto("IMG_1.jpg"), remove);
+            const auto kept = addPhoto("IMG_2.jpg");
+            diskcalls::failNextSync("sqlite3-journal");
+            EXPECT_FALSE(remove(*kept));
+            diskcalls::failNextSync("");
+        });
+        startAgain();
+        const auto records = expectSettledLibrary();
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_EQ(records.front()->fileName(), "IMG_2.jpg");
+    }
+}
+
+// A file that a rebuild has taken in again is an item once more, which the deletions noted earlier leave alone.
+TEST(MediaRecord, ANotedFileThatARecordListsAgainStays) {
+    runInChild([] {
+        deleteLeavingFile(*addPhoto("IMG_1.jpg"), kDeletions[0].second);
+        RVAPVInfo again;
+        again.setType(Type::Photo);
+        again.setFileName("IMG_1.jpg");
+        ASSERT_TRUE(again.describeFile() && again.saveToDB());
+        EXPECT_TRUE(RVAPVInfo::deleteItems({addPhoto("IMG_2.jpg")->itemID()}));
+    });
+    startAgain();
+    const auto records = expectSettledLibrary();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->fileName(), "IMG_1.jpg");
+}
+
+// A kill at any step of the next deletion loses nothing of what the earlier one left noted.
+TEST(KilledWhileDeleting, TheNextStartRemovesWhatAnEarlierDeletionLeft) {
+    for (const auto& [kind, remove] : kDeletions) {
+        SCOPED_TRACE(kind);
+        int kept = 0;
+        const int steps = killAtEachStep(
+            [&remove] {
+                deleteLeavingFile(*addPhoto("IMG_1.jpg"), remove);
+                addPhoto("IMG_2.jpg");
+                addPhoto("IMG_3.jpg");
+            },
+            [&remove] { EXPECT_TRUE(remove(*RVAPVInfo::apvInfoWithFileName("IMG_2.jpg"))); },
+            [&](int step) {
+                QStringList names;
+                for (const auto& record : expectSettledLibrary())
+                    names.append(record->fileName());
+                EXPECT_TRUE(names == QStringList{"IMG_3.jpg"} || names == QStringList({"IMG_2.jpg", "IMG_3.jpg"}))
+                    << step << ": " << names.join(' ').toStdString();
+                kept += int(names.size() == 2);
+            });
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, steps);
+    }
 }
 
 TEST(MediaRecord, AStaleCopyDoesNotUndoAnotherSave) {
