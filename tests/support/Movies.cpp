@@ -89,6 +89,22 @@ std::vector<double> movieFrameTimes(const QString& path) {
     return times;
 }
 
+std::vector<int> movieKeyFrames(const QString& path) {
+    const ProcessResult result = run("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                 "packet=flags", "-of", "csv=p=0", "file:" + path});
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    std::vector<int> keys;
+    int position = 0;
+    for (const QByteArray& line : result.output.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.contains('K'))
+            keys.push_back(position);
+        ++position;
+    }
+    return keys;
+}
+
 QString movieReadingErrors(const QString& path) {
     const ProcessResult result = run("ffmpeg", {"-nostdin", "-v", "error", "-i", "file:" + path, "-f", "null", "-"});
     return result.status == 0 ? QString::fromUtf8(result.errors) : QStringLiteral("ffmpeg failed: ") + result.errors;

@@ -36,6 +36,9 @@ double probeDuration(const QString& path, const QString& kind);
 /// The times of the pictures, in the order they are shown.
 std::vector<double> movieFrameTimes(const QString& path);
 
+/// The positions of the key frames among the pictures, in the order they are stored.
+std::vector<int> movieKeyFrames(const QString& path);
+
 /// What ffmpeg complains of while it reads the whole movie at the frame rate the movie declares; empty when nothing.
 QString movieReadingErrors(const QString& path);
 
