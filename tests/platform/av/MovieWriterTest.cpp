@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 #include "support/FullDisk.h"
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <numbers>
+#include <numeric>
 #include <random>
 
 namespace av {
@@ -130,6 +133,61 @@ TEST_F(Writing, KeepsItsFrameRateWhenFramesComeInBursts) {
     EXPECT_EQ(std::ranges::count_if(shown, [](Seconds time) { return time >= 2 - kFrame / 2; }), kFrameRate);
     EXPECT_NEAR(test::probeDuration(path, "v"), times.back() + kFrame, kFrame / 2);
     EXPECT_NEAR(test::probeDuration(path, "a"), 3, 0.03);
+}
+
+/// The built-in scene as a camera held still sees it: a detailed photograph that drifts by a few pixels.
+class Scene {
+public:
+    explicit Scene(QSize size)
+        : size_(size), photograph_(QImage(base::bundlePath("scene.jpg"))
+                                       .scaled(size.grownBy({kDrift, kDrift, kDrift, kDrift}),
+                                               Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)) {}
+
+    QImage at(Seconds time) const {
+        QImage frame(size_, QImage::Format_RGB32);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF swing(std::sin(2 * std::numbers::pi * time / 9), std::sin(2 * std::numbers::pi * time / 6.5));
+        painter.drawImage((swing - QPointF(1, 1)) * kDrift, photograph_);
+        return frame;
+    }
+
+private:
+    static constexpr int kDrift = 3;
+    QSize size_;
+    QImage photograph_;
+};
+
+// Such a picture costs next to nothing between its key frames, which is where an encoder's average is easily missed.
+TEST_F(Writing, KeepsItsBitRateAndKeyFrameIntervalForAStillCamera) {
+    struct Case {
+        QSize size;
+        int bitRate;
+    };
+    constexpr int kFrames = 10 * kFrameRate;
+    const Scene scene({640, 480});
+    // A camera's frames as the two qualities of movie take them.
+    for (const auto& [size, bitRate] : {Case{{640, 480}, 3 << 20}, Case{{1280, 960}, 6 << 20}}) {
+        const VideoSettings settings{.size = size, .bitRate = bitRate};
+        MovieWriter writer(path, partial, {settings, AudioSettings{}});
+        writer.startSession(kStart);
+        for (int i = 0; i < kFrames; ++i) {
+            writer.appendVideo(scene.at(i * kFrame), kStart + i * kFrame);
+            writer.appendAudio(tone(kFrame), kStart + i * kFrame);
+        }
+        ASSERT_TRUE(finish(writer));
+
+        const QJsonObject video = test::probeStream(path, "v");
+        EXPECT_EQ(video["nb_read_frames"], QString::number(kFrames));
+        EXPECT_NEAR(video["bit_rate"].toString().toDouble() / bitRate, 1, 0.1) << "at " << size.width();
+        std::vector<int> keys = test::movieKeyFrames(path);
+        keys.push_back(kFrames);
+        EXPECT_EQ(keys.front(), 0);
+        std::vector<int> gaps(keys.size());
+        std::adjacent_difference(keys.begin(), keys.end(), gaps.begin());
+        EXPECT_LE(std::ranges::max(gaps), settings.keyFrameInterval) << "at " << size.width();
+        ASSERT_TRUE(base::removePath(path));
+    }
 }
 
 TEST_F(Writing, KeepsSoundAtItsTimeThroughGapsAndOverlaps) {

@@ -24,6 +24,9 @@ namespace {
 /// QuickTime's customary time scale, which all the usual frame rates divide.
 constexpr int kTicksPerSecond = 600;
 constexpr int kVideoThreads = 4;
+/// The stretch, in seconds, over which a movie keeps its bit rate. A movie may start above its rate by what this holds,
+/// which shows in a short one; a key frame and the pictures up to the next, half a second later, fit in it.
+constexpr double kRateBuffer = 0.5;
 /// Sound that is off by less than this is joined as it is, because mending it would click.
 constexpr int64_t kSoundSlack = kSampleRate / 100;
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
@@ -96,6 +99,11 @@ int MovieEncoder::addVideo(const VideoSettings& settings) {
     codec.time_base = {1, kTicksPerSecond};
     codec.framerate = {kFrameRate, 1};
     codec.bit_rate = settings.bitRate;
+    // x264's average alone overshoots where the pictures between key frames cost next to nothing, as those of a camera
+    // held still do: it gives a key frame the quantiser of the pictures before it, and corrects the excess only so
+    // far. A buffer holds the rate over every stretch of its length.
+    codec.rc_max_rate = settings.bitRate;
+    codec.rc_buffer_size = static_cast<int>(settings.bitRate * kRateBuffer);
     codec.gop_size = settings.keyFrameInterval;
     codec.max_b_frames = 0;
     codec.thread_count = kVideoThreads;
