@@ -15,9 +15,10 @@ public:
     QStringList fileList() const override;
     QString filePathForFileName(const QString& name) const override;
     QString timeOfVideoFile(const QString& name) const override;
+    UploadImport uploadImport() override { return &ServedLibrary::didUploadFile; }
     /// A file that is there already stays as it is. The new one is read and given its record and its name on another
     /// thread.
-    void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) override;
+    static void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done);
     void shouldDeleteFile(const QString& name) override;
 
 private:

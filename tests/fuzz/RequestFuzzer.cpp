@@ -103,11 +103,13 @@ public:
         return served_->filePathForFileName(name);
     }
     QString timeOfVideoFile(const QString& name) const override { return served_->timeOfVideoFile(name); }
-    void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) override {
-        require(isAcceptableName(name) && QFileInfo(tempPath).path() == base::temporaryPath(),
-                "a route importing an upload under a name that leads out of the media folder");
+    UploadImport uploadImport() override {
         changed = true;
-        served_->didUploadFile(name, tempPath, std::move(done));
+        return [](const QString& name, const QString& tempPath, std::function<void()> done) {
+            require(isAcceptableName(name) && QFileInfo(tempPath).path() == base::temporaryPath(),
+                    "a route importing an upload under a name that leads out of the media folder");
+            ServedLibrary::didUploadFile(name, tempPath, std::move(done));
+        };
     }
     void shouldDeleteFile(const QString& name) override {
         require(isAcceptableName(name), "a route deleting a name that leads out of the media folder");

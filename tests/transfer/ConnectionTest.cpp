@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/UserDefaults.h"
+#include "platform/ui/Application.h"
 #include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 #include "transfer/TemporaryFile.h"
@@ -181,27 +182,62 @@ TEST_F(Connection, AnUploadThatIsCutOffIsSyncedNoFurther) {
     EXPECT_EQ(temporaryFiles(), QStringList());
 }
 
-TEST_F(Connection, AnUploadThatHasArrivedWholeIsTakenInThoughItsConnectionEndsWhileItsFileIsSynced) {
-    for (const bool stopsServer : {false, true}) {
-        const QByteArray name = stopsServer ? "stopped.jpg" : "closed.jpg";
-        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"newfile\"; filename=\"" + name +
-                                "\"\r\n\r\n" + QByteArray(1000, 'x') + "\r\n--b--\r\n";
+TEST_F(Connection, AnUploadThatHasArrivedWholeIsTakenInWhateverEndsWhileItsFilesAreSynced) {
+    enum class Ending { Peer, Server, Page };
+    // Closing the Wi-Fi page stops its server and lets go of the library that the routes were given.
+    for (const auto& [ending, name] :
+         {std::pair(Ending::Peer, "closed"), {Ending::Server, "stopped"}, {Ending::Page, "left"}}) {
+        const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"newfile\"; filename=\"" +
+                                QByteArray(name) + "-1.jpg\"\r\n\r\n" + QByteArray(1000, 'x') +
+                                "\r\n--b\r\nContent-Disposition: form-data; name=\"newfile\"; filename=\"" + name +
+                                "-2.jpg\"\r\n\r\n" + QByteArray(2000, 'y') + "\r\n--b--\r\n";
         const HeldUploadSyncs held;
         auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
                                    "Content-Length: " +
                                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
         ASSERT_TRUE(test::waitUntil([] { return HeldUploadSyncs::holdsOne(); }));
-        if (stopsServer)
-            server.stop();
-        else
+        if (ending == Ending::Peer)
             peer.reset();
+        else
+            server.stop();
+        if (ending == Ending::Page)
+            served.reset();
         ASSERT_TRUE(test::waitUntil([&] { return server.connections().empty(); }));
         HeldUploadSyncs::release();
-        // The record is stored before the file takes its name.
-        EXPECT_TRUE(test::waitUntil([&] { return base::fileSize(library::mediaPath(name)) == 1000; })) << name.data();
-        EXPECT_TRUE(RVAPVInfo::allFileNames().contains(name));
-        EXPECT_TRUE(test::waitUntil([] { return temporaryFiles().isEmpty(); }));
+        // The records are stored before the files take their names, and the second file waits for the first.
+        const QString second = name + QString("-2.jpg");
+        EXPECT_TRUE(test::waitUntil([&] { return base::fileSize(library::mediaPath(second)) == 2000; })) << name;
+        EXPECT_EQ(base::fileSize(library::mediaPath(name + QString("-1.jpg"))), 1000) << name;
+        EXPECT_THAT(RVAPVInfo::allFileNames(), testing::IsSupersetOf({name + QString("-1.jpg"), second})) << name;
+        EXPECT_TRUE(test::waitUntil([] { return temporaryFiles().isEmpty(); })) << name;
+        if (QString error; ending == Ending::Server) {
+            ASSERT_TRUE(server.start(error)) << qPrintable(error);
+        }
     }
+}
+
+// The Wi-Fi page is closed, and the window at once after it. The process ends as soon as the quit returns.
+TEST_F(Connection, AnUploadThatHasArrivedWholeIsTakenInBeforeTheProgramEnds) {
+    // A photograph takes a while to be read for its record, which a quit that did not wait for it would miss.
+    const QByteArray photo = base::readFile(test::photographPath()).value();
+    const QByteArray body = "--b\r\nContent-Disposition: form-data; name=\"newfile\"; filename=\"last.jpg\"\r\n\r\n" +
+                            photo + "\r\n--b--\r\n";
+    const HeldUploadSyncs held;
+    auto peer = connectAndSend("POST /upload HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                               "Content-Length: " +
+                               QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(test::waitUntil([] { return HeldUploadSyncs::holdsOne(); }));
+    server.stop();
+    served.reset();
+    const std::jthread disk([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        HeldUploadSyncs::release();
+    });
+    ui::Application::instance().terminate();
+    EXPECT_FALSE(base::isBackgroundBusy());
+    EXPECT_EQ(base::fileSize(library::mediaPath("last.jpg")), photo.size());
+    EXPECT_TRUE(RVAPVInfo::allFileNames().contains("last.jpg"));
+    EXPECT_EQ(temporaryFiles(), QStringList());
 }
 
 TEST_F(Connection, AnUploadWhoseFileTheDiskCouldNotWriteOutIsNotTakenIn) {

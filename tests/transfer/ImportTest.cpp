@@ -16,9 +16,8 @@ TEST(KilledWhileImporting, TheNextStartHasTheUploadWholeAndListedOrNotAtAll) {
     const QString upload = base::temporaryPath("upload-1");
     const auto prepare = [&] { ASSERT_TRUE(base::copyFile(test::photographPath(), upload)); };
     const auto import = [&] {
-        transfer::ServedLibrary served;
         bool done = false;
-        served.didUploadFile("view.jpg", upload, [&] { done = true; });
+        transfer::ServedLibrary::didUploadFile("view.jpg", upload, [&] { done = true; });
         ASSERT_TRUE(test::waitUntil([&] { return done; }));
     };
     int imported = 0;
@@ -56,7 +55,6 @@ QStringList faultsOfSavesAtOnce(const QString& uploadName, bool withCaptureAndCo
         test::writePhoto(uploads[1], {64, 48}, Qt::blue);
 
         std::latch start(withCaptureAndCollage ? 4 : 2);
-        transfer::ServedLibrary served;
         std::atomic<int> uploaded = 0;
         RVAPVInfo capture;
         capture.setType(RVAPVInfo::Type::Photo);
@@ -82,7 +80,7 @@ QStringList faultsOfSavesAtOnce(const QString& uploadName, bool withCaptureAndCo
                 saves.emplace_back([&, later] {
                     start.arrive_and_wait();
                     std::this_thread::sleep_for(std::chrono::microseconds(later * run * 60));
-                    served.didUploadFile(uploadName, uploads[later], [&] { ++uploaded; });
+                    transfer::ServedLibrary::didUploadFile(uploadName, uploads[later], [&] { ++uploaded; });
                 });
             }
             if (!test::waitUntil([&] { return uploaded == 2; }))

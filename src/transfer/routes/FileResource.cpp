@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/device/Model.h"
+#include "platform/ui/Application.h"
 #include "transfer/http/HTTPResponse.h"
 #include "transfer/routes/Archive.h"
 #include "transfer/routes/Names.h"
@@ -44,6 +45,17 @@ QString listOf(const QStringList& entries) {
 }
 
 }  // namespace
+
+/// The files of an upload whose body has arrived whole, which are taken in whatever becomes of the connection, the
+/// server or the delegate while they are synced.
+struct FileResource::Uploads {
+    explicit Uploads(WebFileResourceDelegate::UploadImport import) : import(std::move(import)) {}
+
+    WebFileResourceDelegate::UploadImport import;
+    std::deque<Parameter> files;
+    /// The program ends once every file is in the library or refused, unless that takes longer than it waits.
+    ui::BackgroundTask quitWaits;
+};
 
 bool FileResource::canHandle(const RequestHead& request) {
     return kRoutes.contains(request.path().section('/', 1, 1).section('.', 0, 0), Qt::CaseInsensitive);
@@ -104,8 +116,8 @@ void FileResource::handlePost(const QString& path) {
         const QString name = nameIn(path);
         return actionDeleteMulti(isAcceptableName(name) ? QStringList{name} : QStringList());
     }
-    std::deque<Parameter> uploads;
-    std::ranges::copy_if(params, std::back_inserter(uploads), [](const Parameter& entry) {
+    auto uploads = std::make_shared<Uploads>(delegate_->uploadImport());
+    std::ranges::copy_if(params, std::back_inserter(uploads->files), [](const Parameter& entry) {
         return entry.file && entry.name == "newfile" && isAcceptableName(entry.value);
     });
     actionNew(std::move(uploads));
@@ -194,22 +206,17 @@ void FileResource::actionDeleteMulti(QStringList names) {
     base::post([self = retained(this), names] { self->actionDeleteMulti(names); });
 }
 
-void FileResource::actionNew(std::deque<Parameter> uploads) {
-    if (uploads.empty() || !delegate_)
+void FileResource::actionNew(std::shared_ptr<Uploads> uploads) {
+    if (uploads->files.empty())
         return redirectHome();
-    const Parameter upload = std::move(uploads.front());
-    uploads.pop_front();
-    const auto importRest = [self = retained(this), rest = std::make_shared<decltype(uploads)>(std::move(uploads))] {
-        self->actionNew(std::move(*rest));
-    };
-    // A file that has arrived whole is taken in even where the connection ends while it is being synced.
-    upload.settling->whenSettled(
-        [self = retained(this), importRest, name = upload.value, file = upload.file](bool lasts) {
-            if (!lasts || !self->delegate_)
-                return base::post(importRest);
-            self->delegate_->didUploadFile(name, file->path(),
-                                           [importRest, keptUntilDone = file] { base::post(importRest); });
-        });
+    const Parameter upload = std::move(uploads->files.front());
+    uploads->files.pop_front();
+    const auto importRest = [self = retained(this), uploads] { self->actionNew(uploads); };
+    upload.settling->whenSettled([importRest, uploads, name = upload.value, file = upload.file](bool lasts) {
+        if (!lasts)
+            return base::post(importRest);
+        uploads->import(name, file->path(), [importRest, keptUntilDone = file] { base::post(importRest); });
+    });
 }
 
 void FileResource::redirectHome() {

@@ -36,7 +36,8 @@ private:
     void actionDownloadMultiWithSessionId(const QString& sessionId);
     /// These two take one file in each turn of the loop, so that the window stays alive.
     void actionDeleteMulti(QStringList names);
-    void actionNew(std::deque<transfer::Parameter> uploads);
+    struct Uploads;
+    void actionNew(std::shared_ptr<Uploads> uploads);
     void redirectHome();
 
     Weak<HTTPConnection> connection_;

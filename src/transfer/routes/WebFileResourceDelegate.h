@@ -21,8 +21,11 @@ public:
     /// Such as "01:05"; empty for an unknown name.
     virtual QString timeOfVideoFile(const QString& name) const = 0;
 
-    /// Takes the file from its temporary path, if it can; all of it is on the disk by then. `done` is called on the
-    /// main thread either way, at once or later.
-    virtual void didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) = 0;
+    /// Takes a file from its temporary path, if it can; all of it is on the disk by then. `done` is called on the main
+    /// thread either way, at once or later.
+    using UploadImport = std::function<void(const QString& name, const QString& tempPath, std::function<void()> done)>;
+    /// Asked as soon as the body of an upload has arrived whole, for what takes its files in once they are on the disk.
+    /// That needs nothing of this object, which may go meanwhile: the Wi-Fi page's goes as soon as the page is closed.
+    virtual UploadImport uploadImport() = 0;
     virtual void shouldDeleteFile(const QString& name) = 0;
 };
