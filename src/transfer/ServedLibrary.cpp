@@ -8,6 +8,7 @@
 #include "platform/base/Dispatch.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/NotificationCenter.h"
 #include "platform/image/Codec.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ void describe(RVAPVInfo& record, const QString& path) {
 }
 
 /// The slow reading comes first, so that the name is listed only for the moment that the file takes to get it.
-void importUpload(const QString& name, const QString& tempPath) {
+bool importUpload(const QString& name, const QString& tempPath) {
     RVAPVInfo record;
     record.setFileName(name);
     describe(record, tempPath);
@@ -62,11 +63,11 @@ void importUpload(const QString& name, const QString& tempPath) {
         return true;
     });
     if (!write)
-        return;
+        return false;
     write->moveFileIn(tempPath);
     // The page reports a file that is not listed as not added; a failure undoes all, so that the name is free for
     // another try.
-    std::ignore = write->finish();
+    return write->finish();
 }
 }  // namespace
 
@@ -93,8 +94,12 @@ QString ServedLibrary::timeOfVideoFile(const QString& name) const {
 
 void ServedLibrary::didUploadFile(const QString& name, const QString& tempPath, std::function<void()> done) {
     base::runInBackground([name, tempPath, done = std::move(done)] {
-        importUpload(name, tempPath);
-        base::post(done);
+        const bool added = importUpload(name, tempPath);
+        base::post([added, done] {
+            if (added)
+                base::notifications().post(kServedLibraryDidAddUpload);
+            done();
+        });
     });
 }
 

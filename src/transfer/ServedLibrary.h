@@ -5,6 +5,9 @@
 
 namespace transfer {
 
+/// Posted on the main thread once an upload has its record and its name, which may be after the Wi-Fi page has gone.
+inline const QString kServedLibraryDidAddUpload = QStringLiteral("ServedLibraryDidAddUpload");
+
 /// The media library as the routes see it. It keeps the records in step with what a browser adds and deletes.
 class ServedLibrary : public base::Object, public WebFileResourceDelegate {
 public:

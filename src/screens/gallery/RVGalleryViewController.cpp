@@ -22,6 +22,7 @@
 #include "screens/share/Notices.h"
 #include "screens/share/ShareDispatch.h"
 #include "screens/viewer/RVDisplayViewController.h"
+#include "transfer/ServedLibrary.h"
 
 using enum RVGalleryState;
 using gallery::traitsOf;
@@ -60,6 +61,14 @@ RVGalleryViewController::RVGalleryViewController()
     base::notifications().addObserver(this, ui::kDidReceiveMemoryWarning, [this] {
         if (selectedItemsBar_ && traitsOf(curState_).showsSelectedBar)
             selectedItemsBar_->cleanCachePool();
+    });
+    // An upload that has arrived whole while the Wi-Fi page was on show may be taken in after the page has closed. The
+    // other states, and the gallery under another screen, read the library afresh when they come back.
+    base::notifications().addObserver(this, transfer::kServedLibraryDidAddUpload, [this] {
+        const ui::NavigationController* navigation = navigationController();
+        if (isViewLoaded() && !wifiPopover_ && curState_ == NormalView && navigation &&
+            navigation->topViewController() == this)
+            reloadItems();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "library/RVAPVInfo.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/base/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "screens/gallery/RVThumbnailView.h"
@@ -7,6 +8,7 @@
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/journey/Journey.h"
+#include "transfer/ServedLibrary.h"
 
 #include <QFileInfo>
 #include <QTcpServer>
@@ -84,6 +86,19 @@ TEST_F(Wifi, AnUploadToAFullDiskLeavesNothingAndCanBeRepeated) {
     }
     upload();
     EXPECT_TRUE(RVAPVInfo::apvInfoWithFileName("sent.jpg"));
+}
+
+// An upload whose body arrived whole while the page was on show is taken in even once the page has closed, as its
+// file may still be on its way to the disk then.
+TEST_F(Wifi, AnUploadTakenInAfterThePageHasClosedIsListed) {
+    addPhoto();
+    openWifiPage();
+    closeWifiPage();
+    const QString upload = writePhoto(base::temporaryPath("late.tmp"));
+    transfer::ServedLibrary::didUploadFile("late.jpg", upload, [] {});
+    wait();
+    ASSERT_TRUE(RVAPVInfo::apvInfoWithFileName("late.jpg"));
+    EXPECT_EQ(findAll<RVThumbnailItemView>().size(), 2U);
 }
 
 TEST_F(Wifi, ABrowserListsViewsUploadsPacksAndDeletes) {
