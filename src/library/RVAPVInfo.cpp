@@ -107,13 +107,18 @@ bool writeDeletionNote(const QStringList& names) {
     return base::removePath(deletionNotePath()) && base::syncFolder(base::libraryPath());
 }
 
-/// Removes the noted files that no record lists, and gives the names that stay noted: those whose files stay, and
-/// those whose folders could not be synced, as a power cut may bring them back. It runs under the database's lock,
-/// and every save stores its record under that lock before its file takes the name, so a file that no record lists
-/// is none that a save is writing. A name that a record lists, such as one that a later save took or one whose
-/// deletion was not committed, is no longer noted, and its file stays; every name stays noted while the database
-/// cannot tell.
+/// Removes the noted files that no record lists, notes anew the names that stay, and gives them: those whose files
+/// stay, and those whose folders could not be synced, as a power cut may bring them back. It runs under the database's
+/// lock once the records' removal lasts, and every save stores its record under that lock before its file takes the
+/// name, so a file that no record lists is none that a save is writing. A name that a record lists, such as one that a
+/// later save took or one whose deletion was not committed, is no longer noted, and its file stays; every name stays
+/// noted while the database cannot tell.
 QStringList finishNotedDeletions(Connection& database, const QStringList& noted) {
+    // A commit that changed nothing syncs nothing, and an earlier one may have failed once the journal had lost its
+    // name, which a power cut may then bring back: the records' removal lasts, by the journal's folder, before any
+    // file goes.
+    if (noted.isEmpty() || !base::syncFolder(QFileInfo(RVDBMgr::databasePath()).absolutePath()))
+        return noted;
     QStringList staying;
     QStringList removed;
     for (const QString& name : noted) {
@@ -137,6 +142,8 @@ QStringList finishNotedDeletions(Connection& database, const QStringList& noted)
         if (!syncedFolders.value(folder))
             staying.append(name);
     }
+    if (staying != noted)
+        writeDeletionNote(staying);
     return staying;
 }
 
@@ -150,14 +157,15 @@ bool deleteNoting(QStringList fileNames,
     const auto earlier = database ? readDeletionNote() : std::nullopt;
     if (!earlier)
         return false;
-    std::optional<Connection::Rows> deleted;
+    Connection::Rows deleted;
     QStringList noted = *earlier;
     {
         library::Transaction transaction(*database);
-        deleted = deleteRecords(*database);
-        if (!deleted)
+        auto rows = deleteRecords(*database);
+        if (!rows)
             return false;
-        std::ranges::transform(*deleted, std::back_inserter(fileNames),
+        deleted = std::move(*rows);
+        std::ranges::transform(deleted, std::back_inserter(fileNames),
                                [](const QVariantList& row) { return row[1].toString(); });
         QSet<QString> names(noted.begin(), noted.end());
         for (const QString& name : std::as_const(fileNames)) {
@@ -168,18 +176,16 @@ bool deleteNoting(QStringList fileNames,
         }
         if (noted != *earlier && !writeDeletionNote(noted))
             return false;
-        // A commit that fails may have reached the disk all the same, so the names stay noted until they are found
-        // listed below, once the change has been rolled back.
+        // A commit that fails once the journal has lost its name has changed the database all the same, but a power
+        // cut may still bring the journal back, and the records with it. No file goes before a commit lasts: the names
+        // stay noted, for the next deletion or start.
         if (!transaction.commit())
-            deleted.reset();
+            return false;
     }
-    if (deleted)
-        forget(*deleted);
+    forget(deleted);
     const QStringList staying = finishNotedDeletions(*database, noted);
-    if (staying != noted)
-        writeDeletionNote(staying);
     const QSet<QString> stays(staying.begin(), staying.end());
-    return deleted && std::ranges::none_of(fileNames, [&](const QString& name) { return stays.contains(name); });
+    return std::ranges::none_of(fileNames, [&](const QString& name) { return stays.contains(name); });
 }
 
 }  // namespace
@@ -279,11 +285,8 @@ bool RVAPVInfo::deleteItems(const std::vector<int>& itemIDs) {
 
 void RVAPVInfo::finishInterruptedDeletion() {
     const auto database = RVDBMgr::instance().lockDB();
-    const auto noted = database ? readDeletionNote() : std::nullopt;
-    if (!noted || noted->isEmpty())
-        return;
-    if (const QStringList staying = finishNotedDeletions(*database, *noted); staying != *noted)
-        writeDeletionNote(staying);
+    if (const auto noted = database ? readDeletionNote() : std::nullopt)
+        finishNotedDeletions(*database, *noted);
 }
 
 bool RVAPVInfo::deleteRecordWithFileName(const QString& fileName) {

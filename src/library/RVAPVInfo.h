@@ -46,12 +46,14 @@ public:
     static bool deleteRecordWithItemID(int itemID);
     static bool deleteRecordWithFileName(const QString& fileName);
 
-    /// Removes the items for good: their media files too. All or none: false, with every item left whole, when the
-    /// database does not take the change, as on a full disk. The files are noted, the records go, and then the files,
-    /// so that a power cut or a kill leaves the item whole or a file without its record, which the next start removes
-    /// (finishInterruptedDeletion()). False too, after the records have gone, where a file stays; it stays noted. Each
-    /// deletion keeps what earlier ones noted and tries their files again, so that it or the next start removes those
-    /// that no record lists, and never a file whose name a later item has taken.
+    /// Removes the items for good: their media files too. All or none: false, with every file in place, when the
+    /// database does not take the change, as on a full disk; where it refused only the change's last step, the records
+    /// may be gone all the same, and their noted files go with the next deletion or start. The files are noted, the
+    /// records go, and then the files, so that a power cut or a kill leaves the item whole or a file without its
+    /// record, which the next start removes (finishInterruptedDeletion()). False too, after the records have gone,
+    /// where a file stays; it stays noted. Each deletion keeps what earlier ones noted and tries their files again, so
+    /// that it or the next start removes those that no record lists, and never a file whose name a later item has
+    /// taken.
     [[nodiscard]] static bool deleteItems(const std::vector<int>& itemIDs);
     /// The same for the records of a file name and that file, which need not have a record.
     [[nodiscard]] static bool deleteFileNamed(const QString& fileName);

@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -171,6 +173,66 @@ TEST(MediaRecord, ADeletionThatTheDatabaseRefusesForgetsNoEarlierOne) {
         const auto records = expectSettledLibrary();
         ASSERT_EQ(records.size(), 1U);
         EXPECT_EQ(records.front()->fileName(), "IMG_2.jpg");
+    }
+}
+
+/// Fails the sync of the database's folder that follows the next unlink of its journal: the commit that ends so is
+/// refused, though the database holds its change, which a power cut may still undo by bringing the journal back.
+void failSyncAfterNextCommit() {
+    static const QByteArray journal = QFile::encodeName(RVDBMgr::databasePath() + "-journal");
+    static const QByteArray folder = QFile::encodeName(QDir(base::libraryPath()).canonicalPath());
+    static std::atomic<bool> armed;
+    static std::once_flag listening;
+    std::call_once(listening, [] {
+        diskcalls::listen([](const diskcalls::Call& call) {
+            if (call.kind == diskcalls::Kind::Unlink && call.path != nullptr && journal == call.path &&
+                armed.exchange(false))
+                diskcalls::failNextSync(folder.constData());
+        });
+    });
+    armed = true;
+}
+
+/// Whether the database's folder was synced before the file lost its name, which makes a change that a commit left in
+/// the database last.
+testing::AssertionResult syncedDatabaseBeforeRemoving(const DiskOrder& order, const QString& file) {
+    const QStringList events = order.events();
+    const auto gone = std::ranges::find(events, "unlink " + canonicalPath(file));
+    if (gone == events.end() ||
+        std::find(events.begin(), gone, "sync " + QDir(base::libraryPath()).canonicalPath()) == gone)
+        return testing::AssertionFailure() << "we saw:\n  " << events.join("\n  ").toStdString();
+    return testing::AssertionSuccess();
+}
+
+// A commit that fails once the journal has lost its name has changed the database all the same, but a power cut may
+// still take that change back: the items' files stay until their records' removal lasts, which the next deletion,
+// even one that changes nothing, or the next start sees to before it removes them.
+TEST(MediaRecord, AFileStaysUntilTheRemovalOfItsRecordLasts) {
+    for (const auto& [kind, remove] : kDeletions) {
+        for (const bool deletesAgain : {true, false}) {
+            SCOPED_TRACE(testing::Message() << kind << (deletesAgain ? ", then again" : ", then a start"));
+            emptyHome();
+            runInChild([&remove, deletesAgain] {
+                const auto photo = addPhoto("IMG_1.jpg");
+                failSyncAfterNextCommit();
+                EXPECT_FALSE(remove(*photo));
+                ASSERT_FALSE(RVAPVInfo::apvInfoWithFileName("IMG_1.jpg"));
+                EXPECT_TRUE(base::fileExists(photo->filePath()));
+                if (deletesAgain) {
+                    const DiskOrder order;
+                    EXPECT_TRUE(remove(*photo));
+                    EXPECT_TRUE(syncedDatabaseBeforeRemoving(order, photo->filePath()));
+                }
+            });
+            RVDBMgr::instance().close();
+            runInChild([deletesAgain] {
+                const DiskOrder order;
+                RVAPVInfo::finishInterruptedDeletion();
+                if (!deletesAgain)
+                    EXPECT_TRUE(syncedDatabaseBeforeRemoving(order, mediaPath("IMG_1.jpg")));
+            });
+            EXPECT_TRUE(expectSettledLibrary().empty());
+        }
     }
 }
 
