@@ -82,9 +82,10 @@ void forget(const Connection::Rows& deleted) {
     base::removePath(RVAPVInfo::latestItemThumbPath());
 }
 
-/// Names the media files of deletions that have not finished, one a line: a deletion notes its files before their
-/// records go, and a file that cannot be removed stays noted, for the next deletion or start to remove. It is read and
-/// written under the database's lock alone.
+/// Names the media files of deletions that have not finished: a deletion notes its files before their records go, and
+/// a file that cannot be removed stays noted, for the next deletion or start to remove. Each name ends with a null
+/// character, which no file name holds, as a line break may be in one; an older build wrote one name a line. It is
+/// read and written under the database's lock alone.
 QString deletionNotePath() {
     return base::libraryPath("DeletingItems.txt");
 }
@@ -92,7 +93,7 @@ QString deletionNotePath() {
 /// Empty without a note. Nothing where there is one that cannot be read, which must not be written over.
 std::optional<QStringList> readDeletionNote() {
     if (const auto note = base::readFile(deletionNotePath()))
-        return QString::fromUtf8(*note).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(*note).split(note->contains('\0') ? QChar() : QChar('\n'), Qt::SkipEmptyParts);
     if (base::fileExists(deletionNotePath())) {
         base::logWarning("Cannot read %@", deletionNotePath());
         return std::nullopt;
@@ -103,7 +104,7 @@ std::optional<QStringList> readDeletionNote() {
 /// Replaces the note whole, so that a power cut leaves the old one or this one; without names it goes.
 bool writeDeletionNote(const QStringList& names) {
     if (!names.isEmpty())
-        return base::writeFile(deletionNotePath(), names.join('\n').toUtf8());
+        return base::writeFile(deletionNotePath(), (names.join(QChar()) + QChar()).toUtf8());
     return base::removePath(deletionNotePath()) && base::syncFolder(base::libraryPath());
 }
 

@@ -252,6 +252,31 @@ TEST(MediaRecord, ANotedFileThatARecordListsAgainStays) {
     EXPECT_EQ(records.front()->fileName(), "IMG_1.jpg");
 }
 
+// A file that a rebuild takes in may have a line break in its name, which its deletion notes whole: neither its own
+// file is forgotten nor another's, named like a part of it, taken for it.
+TEST(MediaRecord, ANameWithALineBreakIsNotedWhole) {
+    runInChild([] {
+        const QString name = "IMG_1.jpg\nIMG_2.jpg";
+        deleteLeavingFile(*addPhoto(name), kDeletions[0].second);
+        writePhoto(mediaPath("IMG_2.jpg"));
+        EXPECT_TRUE(RVAPVInfo::deleteItems({addPhoto("IMG_3.jpg")->itemID()}));
+        EXPECT_FALSE(base::fileExists(mediaPath(name)));
+        EXPECT_TRUE(base::fileExists(mediaPath("IMG_2.jpg")));
+    });
+}
+
+// An older build noted one name a line.
+TEST(MediaRecord, TheNoteOfAnOlderBuildCounts) {
+    writePhoto(mediaPath("IMG_1.jpg"));
+    writePhoto(mediaPath("IMG_2.jpg"));
+    addPhoto("IMG_3.jpg");
+    ASSERT_TRUE(base::writeFile(base::libraryPath("DeletingItems.txt"), "IMG_1.jpg\nIMG_2.jpg\nIMG_3.jpg\n"));
+    startAgain();
+    const auto records = expectSettledLibrary();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->fileName(), "IMG_3.jpg");
+}
+
 // A kill at any step of the next deletion loses nothing of what the earlier one left noted.
 TEST(KilledWhileDeleting, TheNextStartRemovesWhatAnEarlierDeletionLeft) {
     for (const auto& [kind, remove] : kDeletions) {
