@@ -33,9 +33,10 @@ void store(const Candidate& candidate) {
     if (!record.describeFile())
         record.setThumbnailData(thumbnailDataOf(placeholderThumbnail()));
 
-    // Another thread may have listed the file while it was being read.
+    // Another thread may have listed the file while it was being read, or a deletion, which removes files under this
+    // lock, may have removed it.
     const auto database = RVDBMgr::instance().lockDB();
-    if (!RVAPVInfo::apvInfoWithFileName(candidate.fileName))
+    if (QFileInfo(mediaPath(candidate.fileName)).isFile() && !RVAPVInfo::apvInfoWithFileName(candidate.fileName))
         record.saveToDB();
 }
 

@@ -111,9 +111,10 @@ bool writeDeletionNote(const QStringList& names) {
 /// Removes the noted files that no record lists, notes anew the names that stay, and gives them: those whose files
 /// stay, and those whose folders could not be synced, as a power cut may bring them back. It runs under the database's
 /// lock once the records' removal lasts, and every save stores its record under that lock before its file takes the
-/// name, so a file that no record lists is none that a save is writing. A name that a record lists, such as one that a
-/// later save took or one whose deletion was not committed, is no longer noted, and its file stays; every name stays
-/// noted while the database cannot tell.
+/// name, so a file that no record lists is none that a save is writing; a rebuild stores the record of a file only
+/// where it finds the file under that lock. A name that a record lists, such as one that a later save took or one whose
+/// deletion was not committed, is no longer noted, and its file stays; every name stays noted while the database cannot
+/// tell.
 QStringList finishNotedDeletions(Connection& database, const QStringList& noted) {
     // A commit that changed nothing syncs nothing, and an earlier one may have failed once the journal had lost its
     // name, which a power cut may then bring back: the records' removal lasts, by the journal's folder, before any

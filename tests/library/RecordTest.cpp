@@ -9,9 +9,12 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -382,6 +385,36 @@ TEST(MediaDatabase, IsRebuiltFromTheFolderOldestFirst) {
     EXPECT_NEAR(movie->duration(), 1, 0.1);
     EXPECT_EQ(image::pixelSizeOfFile(movie->videoPreviewPath()), QSize(120, 160));
     EXPECT_EQ(image::pixelSizeOfData(RVAPVInfo::apvInfoWithFileName("IMG_2.jpg")->thumbnailData()), QSize(148, 148));
+}
+
+/// Whether the thread waits on a lock.
+bool waitsOnALock(pid_t thread) {
+    if (thread == 0)
+        return false;
+    const auto wchan = base::readFile(QString("/proc/self/task/%1/wchan").arg(thread));
+    return wchan && wchan->contains("futex");
+}
+
+// A rebuild looks at a file before it takes the database's lock to store its record, and a deletion may remove a
+// noted file meanwhile: no record is stored of a file that has gone.
+TEST(MediaDatabase, ARebuildStoresNoRecordOfAFileThatADeletionRemovedMeanwhile) {
+    runInChild([] {
+        deleteLeavingFile(*addPhoto("IMG_1.jpg"), kDeletions[0].second);
+        std::atomic<pid_t> importer = 0;
+        std::thread rebuild;
+        {
+            const auto database = RVDBMgr::instance().lockDB();
+            rebuild = std::thread([&importer] {
+                importer = gettid();
+                library::importFile(mediaPath("IMG_1.jpg"));
+            });
+            EXPECT_TRUE(waitUntil([&importer] { return waitsOnALock(importer); }));
+            RVAPVInfo::finishInterruptedDeletion();
+            EXPECT_FALSE(base::fileExists(mediaPath("IMG_1.jpg")));
+        }
+        rebuild.join();
+    });
+    EXPECT_TRUE(expectSettledLibrary().empty());
 }
 
 // A commit ends with the journal's unlink. A power cut that loses it brings the journal back, and the next open rolls
