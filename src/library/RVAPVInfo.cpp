@@ -11,6 +11,7 @@
 #include "platform/base/Text.h"
 #include "platform/image/Codec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -90,22 +91,56 @@ QString deletionNotePath() {
     return base::libraryPath("DeletingItems.txt");
 }
 
-/// Empty without a note. Nothing where there is one that cannot be read, which must not be written over.
-std::optional<QStringList> readDeletionNote() {
-    if (const auto note = base::readFile(deletionNotePath()))
-        return QString::fromUtf8(*note).split(note->contains('\0') ? QChar() : QChar('\n'), Qt::SkipEmptyParts);
-    if (base::fileExists(deletionNotePath())) {
-        base::logWarning("Cannot read %@", deletionNotePath());
-        return std::nullopt;
-    }
-    return QStringList();
-}
-
 /// Replaces the note whole, so that a power cut leaves the old one or this one; without names it goes.
 bool writeDeletionNote(const QStringList& names) {
     if (!names.isEmpty())
         return base::writeFile(deletionNotePath(), (names.join(QChar()) + QChar()).toUtf8());
     return base::removePath(deletionNotePath()) && base::syncFolder(base::libraryPath());
+}
+
+QStringList namesIn(const QByteArray& note) {
+    return QString::fromUtf8(note).split(note.contains('\0') ? QChar() : QChar('\n'), Qt::SkipEmptyParts);
+}
+
+/// A note that cannot be read is kept under a name of its own, never written over, and read again by each deletion
+/// and start until it can be, when its names go back into the note: meanwhile deletions go on with a new note.
+const QString kKeptNotes = QStringLiteral("DeletingItems.unread*.txt");
+
+bool keepUnreadableNote() {
+    for (int number = 1;; ++number) {
+        const QString kept = base::libraryPath(QString(kKeptNotes).replace('*', QString::number(number)));
+        switch (base::takeFreeName(deletionNotePath(), kept)) {
+        case base::Naming::Named:
+            base::logWarning("Cannot read %@, which is kept as %@", deletionNotePath(), kept);
+            return true;
+        case base::Naming::Taken: continue;
+        case base::Naming::Failed: base::logWarning("Cannot read %@", deletionNotePath()); return false;
+        }
+    }
+}
+
+/// The names of the note and of the kept notes that can be read now. Nothing where the note can be neither read nor
+/// kept aside.
+std::optional<QStringList> readDeletionNote() {
+    QStringList names;
+    if (const auto note = base::readFile(deletionNotePath()))
+        names = namesIn(*note);
+    else if (base::fileExists(deletionNotePath()) && !keepUnreadableNote())
+        return std::nullopt;
+    QStringList read;
+    for (const QString& kept : QDir(base::libraryPath()).entryList({kKeptNotes}, QDir::AllEntries | QDir::Hidden)) {
+        if (const auto note = base::readFile(base::libraryPath(kept))) {
+            for (const QString& name : namesIn(*note)) {
+                if (!names.contains(name))
+                    names.append(name);
+            }
+            read.append(base::libraryPath(kept));
+        }
+    }
+    // Each kept note goes once the note holds its names.
+    if (!read.isEmpty() && writeDeletionNote(names))
+        std::ranges::for_each(read, base::removePath);
+    return names;
 }
 
 /// Removes the noted files that no record lists, notes anew the names that stay, and gives them: those whose files

@@ -268,6 +268,33 @@ TEST(MediaRecord, ANameWithALineBreakIsNotedWhole) {
     });
 }
 
+// A note that cannot be read, here as a folder has its name, stops no deletion: it is kept aside, and once it can be
+// read again the files that it names go like any other noted ones.
+TEST(MediaRecord, ANoteThatCannotBeReadIsKeptAsideAndStopsNoDeletion) {
+    const QString note = base::libraryPath("DeletingItems.txt");
+    const QString readable = base::libraryPath("readable");
+    runInChild([&] {
+        deleteLeavingFile(*addPhoto("IMG_1.jpg"), kDeletions[0].second);
+        addPhoto("IMG_3.jpg");
+        ASSERT_TRUE(QFile::rename(note, readable) && QDir().mkdir(note));
+        EXPECT_TRUE(RVAPVInfo::deleteItems({addPhoto("IMG_2.jpg")->itemID()}));
+        EXPECT_FALSE(base::fileExists(mediaPath("IMG_2.jpg")));
+        EXPECT_TRUE(base::fileExists(mediaPath("IMG_1.jpg")));
+        EXPECT_TRUE(RVAPVInfo::deleteFileNamed("IMG_4.jpg"));
+    });
+    // The note can be read again where it was kept.
+    const QFileInfoList kept =
+        QDir(base::libraryPath()).entryInfoList({"DeletingItems*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_NE(kept.front().filePath(), note);
+    ASSERT_TRUE(base::removePath(kept.front().filePath()) && QFile::rename(readable, kept.front().filePath()));
+    startAgain();
+    const auto records = expectSettledLibrary();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records.front()->fileName(), "IMG_3.jpg");
+    EXPECT_THAT(QDir(base::libraryPath()).entryList({"DeletingItems*"}), testing::IsEmpty());
+}
+
 // An older build noted one name a line.
 TEST(MediaRecord, TheNoteOfAnOlderBuildCounts) {
     writePhoto(mediaPath("IMG_1.jpg"));
