@@ -62,9 +62,11 @@ RVGalleryViewController::RVGalleryViewController()
         if (selectedItemsBar_ && traitsOf(curState_).showsSelectedBar)
             selectedItemsBar_->cleanCachePool();
     });
-    // An upload that has arrived whole while the Wi-Fi page was on show may be taken in after the page has closed. The
-    // other states, and the gallery under another screen, read the library afresh when they come back.
+    // An upload that has arrived whole while the Wi-Fi page was on show may be taken in after the page has closed. A
+    // selection would lose its places, so it waits for the selection's end. The gallery under another screen, and
+    // under the page, read the library afresh when they come back.
     base::notifications().addObserver(this, transfer::kServedLibraryDidAddUpload, [this] {
+        missesUpload_ = true;
         const ui::NavigationController* navigation = navigationController();
         if (isViewLoaded() && !wifiPopover_ && curState_ == NormalView && navigation &&
             navigation->topViewController() == this)
@@ -125,6 +127,7 @@ void RVGalleryViewController::viewWillAppear(bool) {
 }
 
 void RVGalleryViewController::loadItems() {
+    missesUpload_ = false;
     if (traitsOf(curState_).picksPhotos)
         galleryController_->reloadPhotoData();
     else
@@ -240,7 +243,10 @@ void RVGalleryViewController::cancelSelectAction() {
     case MultiSelect:
         setCurState(NormalView);
         indexArray_->clear();
-        updateViews();
+        if (missesUpload_)
+            reloadItems();
+        else
+            updateViews();
         break;
     case PickForShare: navigationController()->dismiss(); break;
     case CollageAdd:

@@ -65,6 +65,8 @@ private:
     /// The selection, which the grid changes in place.
     std::shared_ptr<library::Selection> indexArray_ = std::make_shared<library::Selection>();
     bool hasAppeared_ = false;
+    /// An upload has been taken in since the items were last read, which a selection could not show at once.
+    bool missesUpload_ = false;
 
     gallery::GalleryBars bars_;
     std::shared_ptr<gallery::GalleryBrowser> browser_;

@@ -22,7 +22,8 @@ public:
 
 /// Shows the address of the transfer server, which runs while this screen is on show and the application is in the
 /// foreground. A browser may add to the media library and delete from it meanwhile, so whoever shows the library
-/// reads it again afterwards. Its preferred size is 320 x 480.
+/// reads it again afterwards; an upload that had arrived whole by then may be taken in later still, which
+/// transfer::kServedLibraryDidAddUpload tells. Its preferred size is 320 x 480.
 class RVWifiCopyVC : public ui::ViewController {
 public:
     RVWifiCopyVC();

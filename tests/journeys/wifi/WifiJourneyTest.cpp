@@ -89,16 +89,28 @@ TEST_F(Wifi, AnUploadToAFullDiskLeavesNothingAndCanBeRepeated) {
 }
 
 // An upload whose body arrived whole while the page was on show is taken in even once the page has closed, as its
-// file may still be on its way to the disk then.
+// file may still be on its way to the disk then. One that comes in while the user selects is listed once the
+// selection ends.
 TEST_F(Wifi, AnUploadTakenInAfterThePageHasClosedIsListed) {
     addPhoto();
     openWifiPage();
     closeWifiPage();
-    const QString upload = writePhoto(base::temporaryPath("late.tmp"));
-    transfer::ServedLibrary::didUploadFile("late.jpg", upload, [] {});
-    wait();
-    ASSERT_TRUE(RVAPVInfo::apvInfoWithFileName("late.jpg"));
+    const auto takeIn = [&](const QString& name) {
+        const QString upload = writePhoto(base::temporaryPath(name + ".tmp"));
+        transfer::ServedLibrary::didUploadFile(name, upload, [] {});
+        wait();
+        ASSERT_TRUE(RVAPVInfo::apvInfoWithFileName(name));
+    };
+    takeIn("late.jpg");
     EXPECT_EQ(findAll<RVThumbnailItemView>().size(), 2U);
+
+    const ui::View* select = findPicture("selectButton.png");
+    ASSERT_TRUE(select);
+    tap(*select);
+    takeIn("later.jpg");
+    tapText("Cancel");
+    wait();
+    EXPECT_EQ(findAll<RVThumbnailItemView>().size(), 3U);
 }
 
 TEST_F(Wifi, ABrowserListsViewsUploadsPacksAndDeletes) {
