@@ -1,6 +1,9 @@
 #include "support/Kills.h"
 
+#include "platform/base/Dispatch.h"
 #include "support/DiskCalls.h"
+
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,6 +29,10 @@ void afterStep(const test::diskcalls::Call& call) {
 int runChild(int steps, const std::function<void()>& work) {
     static const bool listening = (test::diskcalls::listen(&afterStep), true);
     (void)listening;
+    // The child would lack the threads of both pools, which earlier work may have started, and wait for them for ever:
+    // ours, and Qt's global one, to which its image code hands rows. Let them go, so that the child starts its own.
+    base::endBackgroundThreads();
+    QThreadPool::globalInstance()->waitForDone();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

@@ -130,6 +130,10 @@ bool isBackgroundBusy() {
     return backgroundCount > 0;
 }
 
+void endBackgroundThreads() {
+    workers().waitForDone();
+}
+
 void blockUntil(const std::function<bool()>& condition) {
     while (!condition()) {
         if (isMainThread())

@@ -20,6 +20,10 @@ void runInBackground(std::function<void()> function);
 /// Whether any background function or operation is running or about to.
 bool isBackgroundBusy();
 
+/// Waits for the background functions to end, and then lets their threads go, so that a copy of this process that
+/// fork() makes starts threads of its own rather than waiting for ones it lacks. For tests.
+void endBackgroundThreads();
+
 /// Blocks until another thread makes a condition true. The main thread meanwhile serves runOnMainAndWait(), and
 /// nothing else, so that the two cannot wait for each other.
 void blockUntil(const std::function<bool()>& condition);
