@@ -7,7 +7,9 @@
 #include "support/Movies.h"
 #include "support/capture/Clapper.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <mutex>
 
@@ -56,6 +58,44 @@ protected:
 
     QString path = test::scratchPath("movie.mov");
 };
+
+/// What the picture's encoder was asked for, as it notes it in the movie beside the first picture (a rate in thousands
+/// of bits a second); -1 where it does not.
+int encoderOption(const QString& path, const QString& name) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch found =
+        QRegularExpression(" " + name + "=(\\d+) ").match(QString::fromLatin1(file.readAll()));
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+TEST_F(Movie, TakesItsSizeRateAndTurnFromItsQualityAndDegree) {
+    struct Case {
+        int quality;
+        int degree;
+        QSize size;
+        int kilobits;
+        std::array<int32_t, 9> matrix;
+    };
+    constexpr int32_t kOne = 1 << 16;
+    constexpr int32_t kW = 1 << 30;
+    show(test::photographOfSize({640, 480}));
+    rig.startVideo();
+    // Turned clockwise, and then moved by half the picture across and down.
+    for (const auto& [quality, degree, size, kilobits, matrix] :
+         {Case{1, 90, {1280, 960}, 6291, {0, kOne, 0, -kOne, 0, 0, 640 * kOne, 480 * kOne, kW}},
+          Case{2, 0, {640, 480}, 3145, {kOne, 0, 0, 0, kOne, 0, 320 * kOne, 240 * kOne, kW}}}) {
+        record(2, {{kRMKMediaSessionPropertyQualityType, quality}, {kRMKMediaSessionPropertyVideoDegree, degree}});
+        stop();
+        const QJsonObject video = test::probeStream(path, "v");
+        EXPECT_EQ(QSize(video["width"].toInt(), video["height"].toInt()), size);
+        EXPECT_EQ(encoderOption(path, "bitrate"), kilobits);
+        EXPECT_EQ(encoderOption(path, "keyint"), 15);
+        EXPECT_EQ(test::movieTrackMatrix(path), matrix) << "of quality " << quality;
+        ASSERT_TRUE(base::removePath(path));
+    }
+}
 
 TEST_F(Movie, APauseLeavesNoGapInPictureOrSound) {
     test::useClapper();

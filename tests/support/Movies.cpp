@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,20 @@ QJsonObject probeStream(const QString& path, const QString& kind) {
 
 double probeDuration(const QString& path, const QString& kind) {
     return probeStream(path, kind).value("duration").toString().toDouble();
+}
+
+std::array<int32_t, 9> movieTrackMatrix(const QString& path) {
+    std::array<int32_t, 9> matrix{1 << 16, 0, 0, 0, 1 << 16, 0, 0, 0, 1 << 30};
+    for (const QJsonValue side : probeStream(path, "v")["side_data_list"].toArray()) {
+        // Three rows, each after its number and a colon.
+        const QStringList words =
+            side["displaymatrix"].toString().split(QRegularExpression("\\s+|\\d+:"), Qt::SkipEmptyParts);
+        if (words.size() != std::ssize(matrix))
+            continue;
+        for (size_t i = 0; i < matrix.size(); ++i)
+            matrix[i] = words[static_cast<qsizetype>(i)].toInt();
+    }
+    return matrix;
 }
 
 std::vector<double> movieFrameTimes(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QJsonObject>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,10 @@ QJsonObject probeStream(const QString& path, const QString& kind);
 
 /// The duration of that stream.
 double probeDuration(const QString& path, const QString& kind);
+
+/// The transform of the first picture track as the movie stores it, row by row: a b u, c d v, x y w, where a, b, c, d,
+/// x and y count 1 << 16 to the unit and u, v and w 1 << 30. The identity when it stores none.
+std::array<int32_t, 9> movieTrackMatrix(const QString& path);
 
 /// The times of the pictures, in the order they are shown.
 std::vector<double> movieFrameTimes(const QString& path);

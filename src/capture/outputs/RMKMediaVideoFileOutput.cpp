@@ -25,9 +25,12 @@ void RMKMediaVideoFileOutput::startExport(const QVariantMap& info) {
         return;
     av::MovieSettings settings;
     if (videoType_ & VideoTrack) {
+        // The transform that these movies carry: the turn, and then half the picture across and down. Players go by
+        // the turn alone.
         settings.video = {.size = actualSize(),
                           .bitRate = qualityType() == kLargeQuality ? kLargeBitRate : kSmallBitRate,
-                          .rotation = degree_};
+                          .rotation = degree_,
+                          .translation = QPointF(actualSize().width(), actualSize().height()) / 2};
     }
     if (videoType_ & AudioTrack)
         settings.audio.emplace();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 
 #include <optional>
@@ -12,6 +13,7 @@ struct VideoSettings {
     int bitRate = 3'000'000;
     int keyFrameInterval = 15;
     double rotation = 0;  ///< Degrees clockwise by which players are to turn the picture.
+    QPointF translation;  ///< By which the track's transform moves the picture after turning it, in its pixels.
 };
 
 /// A mono AAC track at kSampleRate.

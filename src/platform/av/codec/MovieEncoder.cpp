@@ -30,9 +30,16 @@ constexpr double kRateBuffer = 0.5;
 /// Sound that is off by less than this is joined as it is, because mending it would click.
 constexpr int64_t kSoundSlack = kSampleRate / 100;
 constexpr size_t kDisplayMatrixBytes = 9 * sizeof(int32_t);
+/// Where a track's transform holds its translation, which counts 1 << 16 to a pixel.
+constexpr int kMatrixX = 6;
+constexpr int kMatrixY = 7;
 constexpr float kFullScale = 32768;
 /// The room to finish is for what the encoders still hold, and for the index, which grows with each packet.
 constexpr int64_t kIndexBytesPerPacket = 32;
+
+int32_t toFixedPoint(double pixels) {
+    return static_cast<int32_t>(std::lround(pixels * (1 << 16)));
+}
 
 Handle<AVCodecContext> makeEncoder(AVCodecID id) {
     const AVCodec* codec = avcodec_find_encoder(id);
@@ -114,7 +121,10 @@ int MovieEncoder::addVideo(const VideoSettings& settings) {
     uint8_t* matrix = av_stream_new_side_data(video_.track, AV_PKT_DATA_DISPLAYMATRIX, kDisplayMatrixBytes);
     if (!matrix)
         return AVERROR(ENOMEM);
-    av_display_rotation_set(reinterpret_cast<int32_t*>(matrix), settings.rotation);
+    auto* const entries = reinterpret_cast<int32_t*>(matrix);
+    av_display_rotation_set(entries, settings.rotation);
+    entries[kMatrixX] = toFixedPoint(settings.translation.x());
+    entries[kMatrixY] = toFixedPoint(settings.translation.y());
     return av_frame_get_buffer(&frame, 0);
 }
 
