@@ -143,6 +143,37 @@ TEST_F(Movie, TakesFramesThatComeInABurstForNoFault) {
     EXPECT_THAT(Listener::heard(), IsEmpty());
 }
 
+TEST_F(Movie, OfSoundAloneStartsWithItAndSaysNothingOnceItCannotBeWritten) {
+    for (const QString& folder : {test::scratchPath("movies"), QString("/dev/null")}) {
+        const auto output = std::make_shared<RMKMediaVideoFileOutput>();
+        output->setVideoType(RMKMediaVideoFileOutput::AudioTrack);
+        output->setFilePath(folder + "/movie.mov");
+        output->setPartialFilePath(test::scratchPath("partial/movie"));
+        QDir().mkpath(test::scratchPath("movies"));
+        const Listener listener;
+        output->startExport();
+        // A second of sound, a second of it left out by a pause, and another second.
+        constexpr int kSecond = 43;
+        for (int i = 0; i < 3 * kSecond; ++i) {
+            if (i == kSecond)
+                output->pauseExport();
+            if (i == 2 * kSecond)
+                output->resumeExport();
+            const av::AudioBuffer sound{std::vector<int16_t>(1024, static_cast<int16_t>(i % 2 ? 8000 : -8000)),
+                                        5 + i * 1024.0 / av::kSampleRate};
+            output->doAudioOuput(sound);
+        }
+        output->stopExport();
+        test::settle();
+
+        EXPECT_THAT(Listener::heard().filter("Unable to write"), IsEmpty()) << "in " << folder.toStdString();
+        if (folder == "/dev/null")
+            continue;
+        EXPECT_TRUE(test::probeStream(folder + "/movie.mov", "v").isEmpty());
+        EXPECT_NEAR(test::probeDuration(folder + "/movie.mov", "a"), 2 * kSecond * 1024.0 / av::kSampleRate, 0.03);
+    }
+}
+
 TEST_F(Movie, OneStoppedBeforeItsFirstFrameEndsQuietly) {
     show(test::photographOfSize({64, 48}));
     rig.startVideo();

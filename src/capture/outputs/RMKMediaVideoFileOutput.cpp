@@ -106,7 +106,9 @@ void RMKMediaVideoFileOutput::doOutput(av::VideoFrame* frame) {
 }
 
 void RMKMediaVideoFileOutput::doAudioOuput(const av::AudioBuffer& sound) {
-    if (!recording_ || !recording_->writer || recording_->writer->isOutOfRoom() || !(videoType_ & AudioTrack))
+    // Sound that comes once the movie has failed is dropped without a word, as its pictures are.
+    if (!recording_ || !recording_->writer || recording_->writer->isOutOfRoom() ||
+        recording_->writer->status() == av::MovieWriter::Status::Failed || !(videoType_ & AudioTrack))
         return;
     // Where there is a picture it leads, and the sound waits for it at the start and after a pause.
     const bool leads = !(videoType_ & VideoTrack);
