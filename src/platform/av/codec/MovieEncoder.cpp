@@ -24,8 +24,10 @@ namespace {
 /// QuickTime's customary time scale, which all the usual frame rates divide.
 constexpr int kTicksPerSecond = 600;
 constexpr int kVideoThreads = 4;
-/// The stretch, in seconds, over which a movie keeps its bit rate. A movie may start above its rate by what this holds,
-/// which shows in a short one; a key frame and the pictures up to the next, half a second later, fit in it.
+/// By how much, in seconds of its bit rate, a stretch of a movie may go above that rate: at its start, which shows in a
+/// short movie, and after pictures that cost less than the rate. A key frame and the pictures up to the next, half a
+/// second later, fit in it. The smaller it is, the coarser a key frame of a still picture comes out beside the pictures
+/// after it.
 constexpr double kRateBuffer = 0.5;
 /// Sound that is off by less than this is joined as it is, because mending it would click.
 constexpr int64_t kSoundSlack = kSampleRate / 100;
@@ -108,7 +110,7 @@ int MovieEncoder::addVideo(const VideoSettings& settings) {
     codec.bit_rate = settings.bitRate;
     // x264's average alone overshoots where the pictures between key frames cost next to nothing, as those of a camera
     // held still do: it gives a key frame the quantiser of the pictures before it, and corrects the excess only so
-    // far. A buffer holds the rate over every stretch of its length.
+    // far. With a buffer, no stretch of the movie goes above the rate by more than the buffer holds.
     codec.rc_max_rate = settings.bitRate;
     codec.rc_buffer_size = static_cast<int>(settings.bitRate * kRateBuffer);
     codec.gop_size = settings.keyFrameInterval;
