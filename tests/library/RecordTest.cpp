@@ -231,8 +231,9 @@ TEST(MediaRecord, AFileStaysUntilTheRemovalOfItsRecordLasts) {
             runInChild([deletesAgain] {
                 const DiskOrder order;
                 RVAPVInfo::finishInterruptedDeletion();
-                if (!deletesAgain)
+                if (!deletesAgain) {
                     EXPECT_TRUE(syncedDatabaseBeforeRemoving(order, mediaPath("IMG_1.jpg")));
+                }
             });
             EXPECT_TRUE(expectSettledLibrary().empty());
         }
