@@ -32,6 +32,8 @@ protected:
         for (int number = 1; number <= count; ++number) {
             RVAPVInfo record;
             record.setType(RVAPVInfo::Type::Photo);
+            // The start tells a capture from the item of another save, which is stored as described, by its source.
+            record.setSource(RVAPVInfo::kCameraSource);
             record.setFileName(QString("IMG_%1.jpg").arg(number));
             record.saveToDB();
             RVAsynPhotoObserver::instance().addProcessingItem(record.itemID());
