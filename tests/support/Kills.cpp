@@ -10,8 +10,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -25,6 +30,18 @@ void afterStep(const test::diskcalls::Call& call) {
         std::raise(SIGKILL);
 }
 
+/// Whether a thread of a pool, ours or Qt's, is still there.
+bool aPoolThreadIsLeft() {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name == "Thread (pooled)")
+            return true;
+    }
+    return false;
+}
+
 /// The exit status of a child, or the signal that ended it, negated.
 int runChild(int steps, const std::function<void()>& work) {
     static const bool listening = (test::diskcalls::listen(&afterStep), true);
@@ -33,6 +50,11 @@ int runChild(int steps, const std::function<void()>& work) {
     // ours, and Qt's global one, to which its image code hands rows. Let them go, so that the child starts its own.
     base::endBackgroundThreads();
     QThreadPool::globalInstance()->waitForDone();
+    // A pool has let its threads go once they have said that they are done, a moment before they end. ThreadSanitizer
+    // takes a fork in that moment for one of a process with threads, and lets its child start none.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (aPoolThreadIsLeft() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
