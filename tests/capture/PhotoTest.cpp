@@ -11,6 +11,7 @@
 #include "support/DiskCalls.h"
 #include "support/DiskOrder.h"
 #include "support/Exiftool.h"
+#include "support/FreedMemory.h"
 #include "support/Process.h"
 
 #include <QBuffer>
@@ -502,6 +503,43 @@ TEST_F(Photo, ADamagedListLosesNoOtherPhoto) {
     test::settle();
     EXPECT_LT(meanDifference(photo("a.jpg"), scene), 6);
     EXPECT_EQ(saves.requestCount(), 0);
+}
+
+// What the camera and the saves free stays in the heap, which gives it back once neither runs.
+TEST(PhotoMemory, TheHeapGivesBackWhatItKeptOnceNeitherTheCameraNorASaveRuns) {
+    if (!test::allocatesFromTheSystemHeap())
+        GTEST_SKIP() << "The sanitizer's heap is not the system's.";
+    const QString scene = test::scratchPath("scene.png");
+    ASSERT_TRUE(test::photographOfSize({320, 240}).save(scene));
+    test::setDeviceValue("camera", "back", scene);
+    base::ManualClock clock;
+    RMKAsycPhoto& saves = RMKAsycPhoto::asycManager();
+    auto rig = std::make_unique<test::CameraRig>();
+    rig->startPhoto();
+    clock.advance(1.0 / 30);
+    test::settle();
+
+    const test::FreedBlocks whileOpen;
+    ASSERT_TRUE(whileOpen.wereKept());
+    ASSERT_TRUE(rig->session->capturePhotoWithInfo(rig->photoInfo("a.jpg")));
+    test::settle();
+    ASSERT_TRUE(base::fileExists(RMKMediaPhotoFileOutput::pathOfPhoto("a.jpg")));
+    EXPECT_GT(whileOpen.residentShare(), 0.9) << "while the camera is open";
+
+    saves.pauseQueue();
+    ASSERT_TRUE(rig->session->capturePhotoWithInfo(rig->photoInfo("b.jpg")));
+    test::settle();
+    rig.reset();
+    test::settle();
+    // What is still in use may lie among them.
+    EXPECT_LT(whileOpen.residentShare(), 0.25) << "once the camera has gone";
+
+    const test::FreedBlocks beforeTheSave;
+    ASSERT_TRUE(beforeTheSave.wereKept());
+    saves.resumeQueue();
+    test::settle();
+    ASSERT_TRUE(base::fileExists(RMKMediaPhotoFileOutput::pathOfPhoto("b.jpg")));
+    EXPECT_LT(beforeTheSave.residentShare(), 0.25) << "once the save has ended";
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ std::optional<capture::Error> RMKCameraImport::openCamera(av::CameraPosition pos
         return errorOf(ifAbsent);
     if (const auto error = session_->setCamera(camera))
         return errorOf(*error);
+    if (!work_)
+        work_.emplace();
     // Setting the mode that is already stored does nothing, so a new camera has to start out with it.
     camera->setFlashMode(flashMode_);
     return std::nullopt;

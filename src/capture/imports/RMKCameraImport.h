@@ -1,9 +1,11 @@
 #pragma once
 
 #include "capture/imports/RMKMediaImport.h"
+#include "memory/SystemHeap.h"
 #include "platform/av/CameraSettings.h"
 
 #include <array>
+#include <optional>
 
 class RMKCameraImport;
 
@@ -129,6 +131,9 @@ private:
     void setPoint(av::Control control, QPointF point, ErrorCode ifUnsupported);
     void observeAdjusting(av::Control control, bool observe);
 
+    /// Held once a camera has opened, whose pictures come and go while it runs. It goes after the session, which
+    /// takes them along.
+    std::optional<memory::PictureWork> work_;
     std::shared_ptr<av::CaptureSession> session_;
     unsigned activeMode_ = 0;
     int configurationDepth_ = 0;

@@ -4,6 +4,7 @@
 #include "capture/outputs/RMKMediaPhotoFileOutput.h"
 #include "capture/saving/SnapshotKeys.h"
 #include "capture/saving/StillFiles.h"
+#include "memory/SystemHeap.h"
 #include "platform/base/Dispatch.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotificationCenter.h"
@@ -51,6 +52,8 @@ bool RMKPhotoRequest::settleStillsAside() const {
 
 void RMKPhotoRequest::main() {
     const ui::BackgroundTask task;
+    // The photo is announced, and its record may be complete, before the save has freed its pictures.
+    const memory::PictureWork work;
     try {
         send(startRequest());
     } catch (const std::exception& exception) {
