@@ -68,6 +68,8 @@ std::unique_lock<std::mutex> RVAsynPhotoObserver::lockList() {
         for (const QVariant& id : base::readPlist(library::processingListPath()).toList())
             items_.push_back(id.toInt());
         leftovers_ = items_;
+        if (!items_.empty())
+            work_.emplace();
     }
     return lock;
 }
@@ -80,6 +82,12 @@ void RVAsynPhotoObserver::changeList(const std::function<void(std::vector<int>&)
         if (items_ == before)
             return;
         base::writePlist(library::processingListPath(), QVariantList(items_.begin(), items_.end()));
+        // The pictures of a capture come and go until its record is complete. What the heap kept of them goes back
+        // before the list can be seen empty, so that whoever waits for that finds it given back.
+        if (items_.empty())
+            work_.reset();
+        else if (!work_)
+            work_.emplace();
     }
     base::notifications().post(kProcessingItemCountChanged, this);
 }

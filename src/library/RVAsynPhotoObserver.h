@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory/SystemHeap.h"
 #include "platform/base/Object.h"
 #include "platform/base/OperationQueue.h"
 
@@ -77,6 +78,8 @@ private:
     std::atomic<bool> loaded_ = false;
     std::vector<int> items_;
     std::vector<int> leftovers_;
+    /// Held while the list holds any item.
+    std::optional<memory::PictureWork> work_;
     /// Present while the application is in the background.
     std::optional<std::vector<int>> finishedInBackground_;
     std::function<bool()> copiesToAlbum_;

@@ -8,6 +8,7 @@
 #include "platform/base/NotificationCenter.h"
 #include "platform/base/PropertyList.h"
 #include "platform/base/Text.h"
+#include "support/FreedMemory.h"
 
 #include <QDir>
 
@@ -190,6 +191,30 @@ TEST_F(Processing, WhatFinishedInTheBackgroundIsAnnouncedAgain) {
     observer.setApplicationInBackground(false);
     settle();
     EXPECT_THAT(announced, ElementsAre("1", "1"));
+}
+
+TEST_F(Processing, TheHeapGivesBackWhatItKeptOnceNoItemIsLeftAndNoSaveRuns) {
+    if (!allocatesFromTheSystemHeap())
+        GTEST_SKIP() << "The sanitizer's heap is not the system's.";
+    for (const bool saveEndsFirst : {true, false}) {
+        SCOPED_TRACE(saveEndsFirst ? "the save ends first" : "the record is complete first");
+        const auto capture = startCapture(QString("IMG_%1.jpg").arg(saveEndsFirst));
+        writePhoto(capture->filePath(), {400, 300});
+        const FreedBlocks freed;
+        ASSERT_TRUE(freed.wereKept());
+        // A save announces its photo before it has freed its pictures.
+        std::optional<memory::PictureWork> save(std::in_place);
+        if (saveEndsFirst) {
+            save.reset();
+            EXPECT_GT(freed.residentShare(), 0.9) << "while an item is in processing";
+        }
+        report(kRMKMediaSessionPhotoDidFinishedNotification, capture->itemID());
+        if (!saveEndsFirst) {
+            EXPECT_GT(freed.residentShare(), 0.9) << "while a save runs";
+            save.reset();
+        }
+        EXPECT_LT(freed.residentShare(), 0.25);
+    }
 }
 
 class Export : public testing::Test, public base::Object, public RVSaveToToolDelegate {
