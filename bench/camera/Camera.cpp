@@ -31,12 +31,10 @@ namespace {
 
 constexpr QSize kFrameSize(1024, 768);
 constexpr int kFrames = 45;
-/// What the first photos add is kept by the allocator, not by us. A still of the built-in scene is a little smaller
-/// than 32 MiB, the most to which glibc raises its threshold for handing memory straight back to the system, so once
-/// the first one has been freed, the pictures of later photos come from the heaps of the threads that make them and
-/// stay there when freed. The process stops growing within ten photos, while the heap in use stays near 33 MB. Which
-/// thread takes a photo's work is up to the pool, though: on a busy machine a photo can land on a thread whose heap
-/// has held none, and the growth then jumps by a picture or two with nothing leaked.
+/// The first photos bring in what stays for the rest of the run. A still of the built-in scene is a little smaller
+/// than 32 MiB, the most to which glibc raises its threshold for handing a block straight back to the system, so the
+/// pictures of the camera and of a save stay in the heap once freed, until the program gives them back when the
+/// camera has closed, no save runs and nothing is left in processing, as after each visit here.
 constexpr int kWarmUpShots = 20;
 constexpr int kShots = 100;
 constexpr int kShotsPerVisit = 10;
