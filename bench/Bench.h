@@ -22,6 +22,21 @@ double median(std::vector<double> values);
 /// The median time of several runs, after one that warms the caches.
 double medianSeconds(int runs, const std::function<void()>& work);
 
+/// The median, over turns, of the ratio of `time(larger)` to `time(smaller)`, where `time` gives the time of one turn's
+/// work in that condition. The two alternate, in turns of either order, so that a change in the machine's speed or in
+/// the disk's other work that lasts a few turns touches both alike, where medians taken seconds apart would measure it.
+template <typename Condition, typename Time>
+double medianRatioOfTurns(int turns, Condition smaller, Condition larger, const Time& time) {
+    std::vector<double> ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        const bool smallerFirst = turn % 2 == 0;
+        const double first = time(smallerFirst ? smaller : larger);
+        const double second = time(smallerFirst ? larger : smaller);
+        ratios.push_back(smallerFirst ? second / first : first / second);
+    }
+    return median(std::move(ratios));
+}
+
 double residentMegabytes();
 double peakResidentMegabytes();
 

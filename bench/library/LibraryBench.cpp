@@ -14,10 +14,11 @@ namespace {
 
 constexpr int kFewRecords = 200;
 constexpr int kManyRecords = 20'000;
-constexpr int kRuns = 300;
 constexpr int kThumbnailBytes = 8000;
-/// Of the lookups alone: turns that alternate between the two libraries, each timing this many pairs of lookups.
-constexpr int kTurns = 40;
+/// Turns that alternate between the two libraries, each timing this many saves, or pairs of lookups.
+constexpr int kSaveTurns = 20;
+constexpr int kSavesPerTurn = 15;
+constexpr int kLookupTurns = 40;
 constexpr int kLookupsPerTurn = 50;
 
 QString nameOf(int number) {
@@ -80,22 +81,6 @@ private:
     QRandomGenerator random_;
 };
 
-/// The median time of a save and two lookups. A save waits for the disk, so lookupScale() times the lookups alone.
-double timeSavesAmong(int count) {
-    growTo(count);
-    Records records(count);
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        int added = 0;
-        times.push_back(bench::seconds([&] {
-            added = addRecord();
-            records.lookUpAny();
-        }));
-        RVAPVInfo::deleteRecordWithItemID(added);
-    }
-    return bench::median(times);
-}
-
 enum class Size { Few, Many };
 
 /// The database holds one library at a time, and the other waits beside it: it is closed, and two renames swap them.
@@ -127,39 +112,63 @@ private:
     Size current_ = Size::Many;
 };
 
-/// The median time of two lookups among the many records over the same among the few. The machine's speed changes from
-/// moment to moment: lookups may take half as long again for a tenth of a second or more, so that medians of the two
-/// taken seconds apart would measure those moments. Turns alternate between the libraries instead, in either order,
-/// and the figure is the median of the turns' ratios.
-double lookupScale(Shelf& shelf) {
-    Records many(kManyRecords);
-    shelf.use(Size::Few);
-    Records few(kFewRecords);
-    std::vector<double> ratios;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        std::array<double, 2> medians{};
-        for (const Size size : turn % 2 == 0 ? std::array{Size::Few, Size::Many} : std::array{Size::Many, Size::Few}) {
-            shelf.use(size);
-            Records& records = size == Size::Few ? few : many;
+/// The two libraries, the few records and the many, of which the database holds one at a time.
+class Libraries {
+public:
+    /// The members are made in their order: the few records are grown and kept aside before the many are grown.
+    Libraries() : few_(grownTo(kFewRecords)), many_(grownTo(kManyRecords)) {}
+
+    /// The median time of `work` among the many records over that among the few, in turns that alternate between the
+    /// libraries. Each turn puts its library in the database's place, warms it, and gives the median of `times` runs of
+    /// `work`, which times what it does and may undo it untimed after. The many are left in the database's place.
+    double scale(int turns, int times, const std::function<double(Records&)>& work) {
+        const double ratio = bench::medianRatioOfTurns(turns, Size::Few, Size::Many, [&](Size size) {
+            shelf_.use(size);
+            Records& records = size == Size::Few ? few_ : many_;
             records.warm();
-            std::vector<double> times(kLookupsPerTurn);
-            std::ranges::generate(times, [&] { return bench::seconds([&] { records.lookUpAny(); }); });
-            medians[size == Size::Few ? 0 : 1] = bench::median(std::move(times));
-        }
-        ratios.push_back(medians[1] / medians[0]);
+            std::vector<double> each(times);
+            std::ranges::generate(each, [&] { return work(records); });
+            return bench::median(std::move(each));
+        });
+        shelf_.use(Size::Many);
+        return ratio;
     }
-    // The album's figure below runs among the many.
-    shelf.use(Size::Many);
-    return bench::median(ratios);
+
+private:
+    static Records grownTo(int count) {
+        growTo(count);
+        return Records(count);
+    }
+
+    Records few_;
+    Shelf shelf_;
+    Records many_;
+};
+
+/// A save and two lookups. A save waits for the disk, whose other work changes its time from moment to moment: the
+/// turns compare the libraries under the same. The record is removed untimed, so that each save finds the library as
+/// the first did.
+double timeSave(Records& records) {
+    int added = 0;
+    const double time = bench::seconds([&] {
+        added = addRecord();
+        records.lookUpAny();
+    });
+    RVAPVInfo::deleteRecordWithItemID(added);
+    return time;
+}
+
+/// Two lookups alone, as the save's time is mostly the disk's.
+double timeLookups(Records& records) {
+    return bench::seconds([&] { records.lookUpAny(); });
 }
 
 const bench::Suite kSuite("library", [] {
-    const double few = timeSavesAmong(kFewRecords);
-    Shelf shelf;
-    const double many = timeSavesAmong(kManyRecords);
-    bench::report("library.scale", many / few);
-    bench::report("library.lookup_scale", lookupScale(shelf));
-    // Last, so that the disk's writing back of the album's pictures cannot slow the figures above.
+    Libraries libraries;
+    bench::report("library.scale", libraries.scale(kSaveTurns, kSavesPerTurn, timeSave));
+    bench::report("library.lookup_scale", libraries.scale(kLookupTurns, kLookupsPerTurn, timeLookups));
+    // Last, so that the disk's writing back of the album's pictures cannot slow the figures above. It runs among the
+    // many records.
     bench::report("library.save_album_scale", bench::saveAlbumScale());
 });
 
