@@ -25,7 +25,7 @@ constexpr int kSavedPhotos = 20'000;
 /// One saved photo in this many has the very byte size of a save's album copy.
 constexpr int kOneInSameSize = 100;
 /// Of saves in each condition; they alternate, in turns of either order.
-constexpr int kSaves = 20;
+constexpr int kSaves = 40;
 
 /// A small photo, so that what the album adds to the save stands out from the encoding.
 constexpr QSize kPhotoSize{640, 480};
@@ -210,18 +210,13 @@ double saveAlbumScale() {
     timeSave(item);
     takeBackSave();
 
-    std::vector<double> none;
-    std::vector<double> many;
-    for (int save = 0; save < kSaves; ++save) {
-        for (const Pictures held :
-             save % 2 == 0 ? std::array{Pictures::None, Pictures::Many} : std::array{Pictures::Many, Pictures::None}) {
-            shelf.use(held);
-            (held == Pictures::None ? none : many).push_back(timeSave(item));
-            if (takeBackSave() != copySize)
-                qFatal("The album copy changed its size, so the pictures of that size no longer have it");
-        }
-    }
-    return median(many) / median(none);
+    return medianRatioOfTurns(kSaves, Pictures::None, Pictures::Many, [&](Pictures held) {
+        shelf.use(held);
+        const double time = timeSave(item);
+        if (takeBackSave() != copySize)
+            qFatal("The album copy changed its size, so the pictures of that size no longer have it");
+        return time;
+    });
 }
 
 }  // namespace bench
