@@ -542,4 +542,16 @@ TEST(PhotoMemory, TheHeapGivesBackWhatItKeptOnceNeitherTheCameraNorASaveRuns) {
     EXPECT_LT(beforeTheSave.residentShare(), 0.25) << "once the save has ended";
 }
 
+TEST_F(Photo, TheHeapGivesBackWhatItKeptOnceAModeWithoutFramesHasClosedTheCamera) {
+    if (!test::allocatesFromTheSystemHeap())
+        GTEST_SKIP() << "The sanitizer's heap is not the system's.";
+    rig.startPhoto();
+    runFrames(1);
+    const test::FreedBlocks freed;
+    ASSERT_TRUE(freed.wereKept());
+    rig.camera->setMode(RMKCameraImport::Audio);
+    ASSERT_EQ(rig.camera->activeMode(), RMKCameraImport::Audio);
+    EXPECT_LT(freed.residentShare(), 0.25);
+}
+
 }  // namespace

@@ -116,6 +116,7 @@ void RMKCameraImport::connectOutputs(unsigned mode) {
     } else {
         session_->setFrameHandler(nullptr);
         std::ignore = session_->setCamera(nullptr);
+        work_.reset();
     }
     if (mode & Audio) {
         session_->setSoundHandler(base::tied(this, [this](const av::AudioBuffer& sound) {

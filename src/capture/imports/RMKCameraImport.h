@@ -131,8 +131,8 @@ private:
     void setPoint(av::Control control, QPointF point, ErrorCode ifUnsupported);
     void observeAdjusting(av::Control control, bool observe);
 
-    /// Held once a camera has opened, whose pictures come and go while it runs. It goes after the session, which
-    /// takes them along.
+    /// Held while a camera is open, whose pictures come and go while it runs. It goes after the session, which takes
+    /// them along.
     std::optional<memory::PictureWork> work_;
     std::shared_ptr<av::CaptureSession> session_;
     unsigned activeMode_ = 0;
