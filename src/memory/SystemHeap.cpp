@@ -15,7 +15,8 @@ namespace {
 // the main heap and the free pages inside every heap, but not the free top of the heaps that glibc makes for other
 // threads: so every thread takes the main heap. Fixing the sizes by hand instead, which stops them rising, gives the
 // pictures back as they are freed, but then each photo faults some 100 MB of them in afresh, and saving one took a
-// sixth longer. This runs before main(), ahead of any thread.
+// sixth longer. This runs with the program's statics, before main() and so ahead of our threads; a thread started
+// before it keeps a heap of its own. The sanitizers' heaps take no notice of it.
 [[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 
 std::atomic<int> pictureWorks = 0;
